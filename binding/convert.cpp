@@ -64,6 +64,12 @@ std::shared_ptr<TXMLDocument> ConvertLayout(TXMLNode& root, Layout target) {
   return made;
 }
 
+std::shared_ptr<TXMLDocument> DocumentInLayout(TXMLNode& root, Layout layout) {
+  std::shared_ptr<TXMLDocument> document = root.OwnerDocument();
+  if (document->NamespaceLayout() == layout) return document;
+  return ConvertLayout(root, layout);
+}
+
 std::shared_ptr<TXMLDocument> CopyToNewDocument(TXMLNode& element, Layout layout) {
   xmlNode* from = element.Dom();
   if (!from || from->type != XML_ELEMENT_NODE) throw Error("The node views no element");

@@ -223,6 +223,11 @@ std::optional<Layout> DetectLayout(const TXMLDocument& document) {
   return anyElement ? std::optional<Layout>(Layout::Specified) : std::nullopt;
 }
 
+bool OpenedInTheOtherLayout(const TXMLDocument& document) {
+  return document.NamespaceLayout() == Layout::Service &&
+         DetectLayout(document) == Layout::Specified;
+}
+
 std::shared_ptr<TXMLDocument> NewDocument(std::string_view version, Layout layout) {
   return TXMLDocument::Adopt(xml::NewDoc(version).release(), {}, true, layout);
 }

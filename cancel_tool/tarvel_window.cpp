@@ -15,7 +15,6 @@ namespace {
 
 using window_shell::AcceptedInItsLayout;
 using window_shell::ChosenLayout;
-using window_shell::DocumentToSave;
 using window_shell::ShellDescription;
 using window_shell::ShellHandlers;
 namespace request = cancel_documents::request;
@@ -85,7 +84,7 @@ class TarvelHandlers : public ShellHandlers {
     form.SaveRequest(ProposedRequestName(form.UpperGrid().Value(QStringLiteral("Id"))),
                      [&](const std::filesystem::path& file) {
                        if (!request_) throw std::runtime_error("there is no request to save yet");
-                       DocumentToSave(*request_, ChosenLayout(form))->SaveToFile(file);
+                       binding::DocumentInLayout(*request_, ChosenLayout(form))->SaveToFile(file);
                      });
   }
 

@@ -16,7 +16,6 @@ namespace {
 using binding::Layout;
 using window_shell::AcceptedInItsLayout;
 using window_shell::ChosenLayout;
-using window_shell::DocumentToSave;
 using window_shell::ShellDescription;
 
 const QString kTitle = QStringLiteral("Consulta de NFS-e");
@@ -84,7 +83,7 @@ class OrvaneHandlers : public window_shell::ShellHandlers {
     form.SaveRequest(ProposedRequestName(form.Now()), [&](const std::filesystem::path& file) {
       if (!request_) throw std::runtime_error("there is no request to save yet");
       const Layout layout = ChosenLayout(form);
-      DocumentToSave(*request_, layout)->SaveToFile(file);
+      binding::DocumentInLayout(*request_, layout)->SaveToFile(file);
       if (layout == Layout::Specified) AdjustSavedRequest(file);
     });
   }

@@ -25,22 +25,9 @@ inline binding::Layout ChosenLayout(const TForm1& form) {
 // find nothing.
 template <class Root>
 std::shared_ptr<Root> AcceptedInItsLayout(std::shared_ptr<Root> opened) {
-  const std::shared_ptr<binding::TXMLDocument> document = opened->OwnerDocument();
-  if (document->NamespaceLayout() == binding::Layout::Service &&
-      binding::DetectLayout(*document) == binding::Layout::Specified) {
+  if (binding::OpenedInTheOtherLayout(*opened->OwnerDocument()))
     throw ShownFailure(messages::FileInSpecifiedLayout());
-  }
   return opened;
-}
-
-// The document Save writes for the request `root` under `layout`: its own, or, for a request
-// made or opened under the other choice, a copy converted into `layout`. So the file always has
-// the layout chosen when it is saved, and the request itself stays as it is.
-inline std::shared_ptr<binding::TXMLDocument> DocumentToSave(binding::TXMLNode& root,
-                                                             binding::Layout layout) {
-  std::shared_ptr<binding::TXMLDocument> document = root.OwnerDocument();
-  if (document->NamespaceLayout() == layout) return document;
-  return binding::ConvertLayout(root, layout);
 }
 
 }  // namespace window_shell
