@@ -6,21 +6,26 @@
 #include "cancel_documents/response.h"
 #include "cancel_tool/proposed_name.h"
 #include "listings/cancel.h"
-#include "window_shell/chosen_layout.h"
+#include "listings/layout_choice.h"
 #include "window_shell/window_shell.h"
 
 namespace cancel_tool {
 
 namespace {
 
-using window_shell::AcceptedInItsLayout;
-using window_shell::ChosenLayout;
+using listings::AcceptedInItsLayout;
+using window_shell::RefuseFileInSpecifiedLayout;
 using window_shell::ShellDescription;
 using window_shell::ShellHandlers;
 namespace request = cancel_documents::request;
 namespace response = cancel_documents::response;
 
 const QString kTitle = QStringLiteral("Cancelamento de NFS-e");
+
+// The layout New, Open and Save use now, as the window's choice names it.
+binding::Layout ChosenLayout(const TForm1& form) {
+  return listings::LayoutChosen(form.ServiceLayoutChosen());
+}
 
 std::string Local(const QString& text) { return text.toLocal8Bit().toStdString(); }
 
@@ -71,7 +76,8 @@ class TarvelHandlers : public ShellHandlers {
   void OnOpenRequest(TForm1& form) override {
     form.OpenFile([&](const QString& path) {
       request_ =
-          AcceptedInItsLayout(request::OpenCancelarNfseEnvio(Local(path), ChosenLayout(form)));
+          AcceptedInItsLayout(request::OpenCancelarNfseEnvio(Local(path), ChosenLayout(form)),
+                              RefuseFileInSpecifiedLayout);
       const listings::Listing listing = listings::ListCancelRequest(*request_);
       form.ShowFieldValues(listings::Texts(listing.values));
       listings::ThrowIfStopped(listing);
@@ -93,7 +99,8 @@ class TarvelHandlers : public ShellHandlers {
   void OnOpenResponse(TForm1& form) override {
     form.OpenFile([&](const QString& path) {
       response_ =
-          AcceptedInItsLayout(response::OpenCancelarNfseResposta(Local(path), ChosenLayout(form)));
+          AcceptedInItsLayout(response::OpenCancelarNfseResposta(Local(path), ChosenLayout(form)),
+                              RefuseFileInSpecifiedLayout);
       const listings::Listing listing = listings::ListCancelResponse(*response_);
       form.LowerListing().AddLines(listings::Lines(listing.values));
       listings::ThrowIfStopped(listing);

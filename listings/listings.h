@@ -6,6 +6,7 @@
 
 #include "listings/cancel.h"
 #include "listings/grid_integer.h"
+#include "listings/layout_choice.h"
 #include "listings/listing.h"
 #include "listings/query.h"
 #include "listings/request_fields.h"

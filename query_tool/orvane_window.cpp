@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
+#include "listings/layout_choice.h"
 #include "listings/query.h"
 #include "query_documents/query_documents.h"
 #include "query_tool/namespace_patch.h"
 #include "query_tool/proposed_name.h"
-#include "window_shell/chosen_layout.h"
 #include "window_shell/window_shell.h"
 
 namespace query_tool {
@@ -14,11 +14,16 @@ namespace query_tool {
 namespace {
 
 using binding::Layout;
-using window_shell::AcceptedInItsLayout;
-using window_shell::ChosenLayout;
+using listings::AcceptedInItsLayout;
+using window_shell::RefuseFileInSpecifiedLayout;
 using window_shell::ShellDescription;
 
 const QString kTitle = QStringLiteral("Consulta de NFS-e");
+
+// The layout New, Open and Save use now, as the window's choice names it.
+binding::Layout ChosenLayout(const TForm1& form) {
+  return listings::LayoutChosen(form.ServiceLayoutChosen());
+}
 
 ShellDescription OrvaneDescription() {
   ShellDescription d;
@@ -67,7 +72,8 @@ class OrvaneHandlers : public window_shell::ShellHandlers {
   void OnOpenRequest(TForm1& form) override {
     form.OpenFile([&](const QString& path) {
       request_ = AcceptedInItsLayout(
-          query_documents::OpenConsultarNfseRpsEnvio(path.toStdU16String(), ChosenLayout(form)));
+          query_documents::OpenConsultarNfseRpsEnvio(path.toStdU16String(), ChosenLayout(form)),
+          RefuseFileInSpecifiedLayout);
       const listings::Listing listing = listings::ListQueryRequest(*request_);
       form.ShowFieldValues(listings::Texts(listing.values));
       listings::ThrowIfStopped(listing);
@@ -94,7 +100,8 @@ class OrvaneHandlers : public window_shell::ShellHandlers {
   void OnOpenResponse(TForm1& form) override {
     form.OpenFile([&](const QString& path) {
       response_ = AcceptedInItsLayout(
-          query_documents::OpenConsultarNfseRpsResposta(path.toStdU16String(), ChosenLayout(form)));
+          query_documents::OpenConsultarNfseRpsResposta(path.toStdU16String(), ChosenLayout(form)),
+          RefuseFileInSpecifiedLayout);
       const listings::Listing listing = listings::ListQueryResponse(*response_);
       const auto [invoice, messages] = listings::SplitAtReturnMessages(listing);
       form.UpperListing().AddLines(listings::Lines(invoice));

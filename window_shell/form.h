@@ -102,6 +102,10 @@ class ShownFailure : public std::runtime_error {
   QString message_;
 };
 
+// Fails an Open under the service choice whose file has its elements in the specified layout:
+// a ShownFailure that tells the user which layout the file is in.
+[[noreturn]] void RefuseFileInSpecifiedLayout();
+
 using ::TForm1;
 
 // A program's module state and handlers. The window owns it and releases it first when closing,

@@ -55,6 +55,10 @@ void TForm1::ShowOpenedFile(const QString& path) {
 
 void TForm1::LogMessage(const QString& message) { log_->AddLine(LogLine(Now(), message)); }
 
+namespace window_shell {
+void RefuseFileInSpecifiedLayout() { throw ShownFailure(messages::FileInSpecifiedLayout()); }
+}  // namespace window_shell
+
 bool TForm1::ServiceLayoutChosen() const { return serviceLayout_->isChecked(); }
 
 QString TForm1::LayoutMark() const {
