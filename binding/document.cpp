@@ -1,7 +1,5 @@
 #include "binding/document.h"
 
-#include <libxml/parser.h>
-
 #include "binding/platform.h"
 #include "binding/text.h"
 #include "binding/xml.h"
@@ -98,7 +96,7 @@ std::shared_ptr<TXMLNode> TXMLDocument::BindRoot(std::string_view tag, std::stri
                                                  const NodeType* type) {
   ownNamespace_ = ns;
   DocumentNodeObject()->RegisterChildType(tag, type, ns);
-  if (!xmlDocGetRootElement(dom_)) xml::Append(xml::AsNode(dom_), NewRoot(tag, ns, type));
+  if (!xml::RootElement(dom_)) xml::Append(xml::AsNode(dom_), NewRoot(tag, ns, type));
   return DocumentElement();
 }
 
@@ -117,7 +115,7 @@ std::string_view TXMLDocument::NamespaceFor(Ns ns, const xmlNode* parent) const 
       return SharedTypesNamespace;
     case Ns::Document:
       if (!ownNamespace_.empty()) return ownNamespace_;
-      if (const xmlNode* root = xmlDocGetRootElement(dom_)) return xml::NamespaceOf(root);
+      if (const xmlNode* root = xml::RootElement(dom_)) return xml::NamespaceOf(root);
       return {};
     case Ns::None:
       return {};
@@ -200,7 +198,7 @@ std::optional<Layout> LayoutNamed(std::string_view name) {
 }
 
 std::optional<Layout> DetectLayout(const TXMLDocument& document) {
-  const xmlNode* root = xmlDocGetRootElement(document.dom_);
+  const xmlNode* root = xml::RootElement(document.dom_);
   if (!root) return std::nullopt;
   const std::string_view own = xml::NamespaceOf(root);
   bool anyElement = false;

@@ -192,7 +192,7 @@ xmlNode* TXMLNode::NextInSequence(const Property& p) {
 xmlNode* TXMLNode::CreateChild(const Property& p) {
   xmlNode* parent = Materialize();
   // The document node creates only its missing document element.
-  if (parent->type == XML_DOCUMENT_NODE && xmlDocGetRootElement(parent->doc))
+  if (parent->type == XML_DOCUMENT_NODE && xml::RootElement(parent->doc))
     throw NotFoundError(p.tag);
   xmlNode* element = document_->NewChildElement(parent, p);
   xmlNode* next = NodeLayout() == Layout::Service ? NextInSequence(p) : nullptr;

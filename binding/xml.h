@@ -32,6 +32,8 @@ inline std::string String(const xmlChar* s) { return std::string(View(s)); }
 // them as nodes.
 inline xmlNode* AsNode(xmlDoc* doc) { return reinterpret_cast<xmlNode*>(doc); }
 inline xmlNode* AsNode(xmlAttr* attr) { return reinterpret_cast<xmlNode*>(attr); }
+// The document element of `doc`, or null while it has none.
+inline xmlNode* RootElement(const xmlDoc* doc) { return xmlDocGetRootElement(doc); }
 
 // Only elements and attributes have a namespace field (a document's layout differs there).
 inline bool HasNamespaceField(const xmlNode* n) {
