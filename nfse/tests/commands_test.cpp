@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "files/tests/hostile_paths.h"
 #include "listings/query.h"
 #include "nfse/tests/samples.h"
 #include "test_support/test_support.h"
@@ -201,6 +202,29 @@ TEST(List, ABatchGoesOnPastEachFailure) {
   EXPECT_EQ(listed[5]["document"], "CancelarNfseEnvio");
   EXPECT_EQ(listed[5]["values"].size(), 1u);
   EXPECT_EQ(listed[6]["layout"], "service");
+}
+
+// What is not a regular disk file on this platform (a folder, a FIFO or a pipe, a device, a
+// reserved name on Windows) fails on a line of its own, never blocking, and the batch goes on.
+TEST(List, EachPathThatIsNoDiskFileFailsOnItsOwnLine) {
+  test_support::TempFolder folder;
+  std::vector<std::shared_ptr<void>> keep;
+  const std::vector<files::test::HostilePath> hostile =
+      files::test::PlatformHostilePaths(folder.path(), keep);
+  const std::string request = folder.Write("request.xml", SpecifiedCancelRequest()).string();
+  std::vector<std::string> args = {"list"};
+  for (const auto& h : hostile) args.push_back(h.path.string());
+  args.push_back(request);
+
+  const Ran ran = RunNfse(args);
+  EXPECT_EQ(ran.status, kFailed);
+  const std::vector<std::string> errors = LinesOf(ran.err);
+  ASSERT_EQ(errors.size(), hostile.size()) << ran.err;
+  for (std::size_t i = 0; i < hostile.size(); ++i) {
+    EXPECT_EQ(errors[i],
+              "nfse: " + hostile[i].path.string() + ": could not read: " + hostile[i].reason);
+  }
+  EXPECT_EQ(LinesOf(ran.out).size(), CancelRequestValues().size());
 }
 
 TEST(Input, StandardInputIsReadUpToTheFileLimit) {

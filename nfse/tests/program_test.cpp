@@ -2,6 +2,8 @@
 // input it cannot take, never a crash or a wait.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,17 +11,10 @@
 #include "nfse/tests/samples.h"
 #include "test_support/test_support.h"
 
-#ifndef _WIN32
-#include <sys/stat.h>
-#include <sys/wait.h>
-#endif
-
 namespace nfse::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-#ifndef _WIN32
 
 std::string Quoted(const std::string& text) {
   std::string out = "'";
@@ -102,12 +97,6 @@ TEST(Program, TheFuzzersAttackFilesFailEachOnItsOwnLine) {
     EXPECT_EQ(LinesOf(ran.err).size(), 1u) << ran.err;
   }
 }
-
-#else
-
-TEST(Program, RunsOnlyWhereThereIsAPosixShell) { GTEST_SKIP(); }
-
-#endif
 
 }  // namespace
 }  // namespace nfse::testing
