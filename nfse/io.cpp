@@ -3,6 +3,7 @@
 #include "binding/text.h"
 #include "files/files.h"
 #include "nfse/messages.h"
+#include "nfse/platform.h"
 
 namespace nfse {
 
@@ -41,7 +42,7 @@ std::string OnOneLine(std::string_view text) {
 }  // namespace
 
 std::string ReadInput(const std::string& name, std::istream& in) {
-  if (name != kStandardStream) return files::ReadFileBytes(binding::Local8BitPath(name));
+  if (name != kStandardStream) return files::ReadFileBytes(platform::PathNamed(name));
   std::string bytes;
   char chunk[65536];
   while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
@@ -56,20 +57,18 @@ std::string ReadInput(const std::string& name, std::istream& in) {
 }
 
 void WriteOutput(const std::string& name, std::string_view bytes, std::ostream& out) {
-  if (name != kStandardStream)
-    return files::WriteFileAtomically(binding::Local8BitPath(name), bytes);
+  if (name != kStandardStream) return files::WriteFileAtomically(platform::PathNamed(name), bytes);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::string ShownName(const std::string& name) {
   if (name == kStandardStream) return "standard input";
-  return OnOneLine(binding::Local8BitToUtf8(name));
+  return OnOneLine(name);
 }
 
 std::string Reason(std::string_view failure, const std::string& name) {
-  const std::string path = binding::Local8BitPath(name).string();
   for (std::string_view verb : {"read", "save"}) {
-    const std::string prefix = "Could not " + std::string(verb) + " \"" + path + "\": ";
+    const std::string prefix = "Could not " + std::string(verb) + " \"" + name + "\": ";
     if (failure.starts_with(prefix))
       return "could not " + std::string(verb) + ": " + OnOneLine(failure.substr(prefix.size()));
   }

@@ -26,7 +26,7 @@ Json AsJson(const Listed& listed) {
     values.push_back(Json{{"path", value.path}, {"value", value.text}});
   Json layout = nullptr;
   if (listed.layout) layout = std::string(binding::LayoutName(*listed.layout));
-  return {{"file", binding::Local8BitToUtf8(listed.file)},
+  return {{"file", listed.file},
           {"document", OrNull(listed.document)},
           {"layout", layout},
           {"values", std::move(values)},

@@ -1,7 +1,19 @@
 #pragma once
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 // What the command line needs of the system it runs on; one file per system implements it.
+// File names travel through the command as UTF-8.
 namespace nfse::platform {
+
+// The arguments after the program's name, as UTF-8. On Windows they come from the wide command
+// line, so that a name the ANSI code page cannot hold still reaches the command.
+std::vector<std::string> Arguments(int argc, char** argv);
+
+// The file named `utf8`, as the system names it.
+std::filesystem::path PathNamed(const std::string& utf8);
 
 // Whether standard output, or standard error, is a terminal (a console on Windows).
 bool StandardOutputIsTerminal();

@@ -227,6 +227,20 @@ TEST(List, EachPathThatIsNoDiskFileFailsOnItsOwnLine) {
   EXPECT_EQ(LinesOf(ran.out).size(), CancelRequestValues().size());
 }
 
+// File names travel as UTF-8: one beyond ASCII (and beyond Windows' ANSI code page) is listed,
+// converted to and named in a failure as it was given.
+TEST(List, AFileNameBeyondAsciiIsReachedAndNamedAsGiven) {
+  test_support::TempFolder folder;
+  const std::u8string wide =
+      folder.Write(u8"pedido \u00E7 \u00E3 \u65E5", SpecifiedCancelRequest()).u8string();
+  const std::string name(wide.begin(), wide.end());
+  EXPECT_EQ(RunNfse({"list", name}).out, RunNfse({"list", "-"}, SpecifiedCancelRequest()).out);
+  EXPECT_EQ(RunNfse({"convert", "--to", "service", name, name + ".service"}).status, kSucceeded);
+  EXPECT_EQ(RunNfse({"list", name + ".service"}).status, kSucceeded);
+  EXPECT_EQ(RunNfse({"list", name + ".missing"}).err,
+            "nfse: " + name + ".missing: could not read: No such file or directory\n");
+}
+
 TEST(Input, StandardInputIsReadUpToTheFileLimit) {
   const Ran ran = RunNfse({"list", "-"}, std::string(16 * 1024 * 1024 + 1, ' '));
   EXPECT_EQ(ran.status, kFailed);
