@@ -2,9 +2,14 @@
 // and only a value that is there and cannot be read stops the listing.
 
 #include <gtest/gtest.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "cancel_documents/tests/service_samples.h"
 #include "listings/listings.h"
@@ -93,6 +98,88 @@ TEST(ServiceLayout, APresentValueThatCannotBeReadStopsTheListing) {
   const Listing listing = ListQueryResponse(*QueryResponse(xml));
   ASSERT_EQ(listing.values.size(), 1u);
   EXPECT_EQ(listing.failure, "Could not convert variant of type (Null) into type (Int64)");
+}
+
+// Each element in the XML Signature namespace named "Signature", with everything below it, as
+// libxml2 alone writes it: elements, attributes and text.
+std::vector<std::string> Signatures(const std::string& xml) {
+  std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> doc(
+      xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, nullptr, XML_PARSE_NONET),
+      &xmlFreeDoc);
+  std::vector<std::string> found;
+  if (!doc) return {"<does not parse>"};
+  const std::function<void(xmlNode*)> walk = [&](xmlNode* node) {
+    for (; node; node = node->next) {
+      if (node->type != XML_ELEMENT_NODE) continue;
+      if (node->ns && xmlStrEqual(node->name, reinterpret_cast<const xmlChar*>("Signature")) &&
+          xmlStrEqual(node->ns->href,
+                      reinterpret_cast<const xmlChar*>(binding::XmlSignatureNamespace.data()))) {
+        std::unique_ptr<xmlBuffer, decltype(&xmlBufferFree)> buffer(xmlBufferCreate(),
+                                                                    &xmlBufferFree);
+        xmlNodeDump(buffer.get(), doc.get(), node, 0, 0);
+        found.emplace_back(reinterpret_cast<const char*>(xmlBufferContent(buffer.get())));
+      }
+      walk(node->children);
+    }
+  };
+  walk(xmlDocGetRootElement(doc.get()));
+  return found;
+}
+
+// A signed file of each document opened under the service layout, read through (and a request
+// written back from its own values), saves again with every signature exactly as it came.
+TEST(ServiceLayout, EverySignatureSavesAgainAsItCame) {
+  namespace cancel = cancel_documents::testing;
+  namespace query = query_documents::testing;
+  using Reopen = std::function<std::string(const std::string& xml)>;
+  const Reopen cancelRequest = [](const std::string& xml) {
+    const auto root = Service<cancel_documents::request::TXMLCancelarNfseEnvio>(
+        xml, cancel_documents::request::RootName, cancel_documents::request::TargetNamespace);
+    EXPECT_EQ(root->Pedido()->Signature()->SignatureValue()->NodeText(), "c2ln");
+    const Listing listing = ListCancelRequest(*root);
+    WriteRequest(*root, CancelRequestFields(), Texts(listing.values));
+    return root->OwnerDocument()->XmlBytes();
+  };
+  const Reopen cancelResponse = [](const std::string& xml) {
+    const auto root = CancelResponse(xml);
+    EXPECT_EQ(root->Cancelamento()->Signature()->SignatureValue()->NodeText(), "c2ln");
+    EXPECT_EQ(ListCancelResponse(*root).failure, std::nullopt);
+    return root->OwnerDocument()->XmlBytes();
+  };
+  const Reopen queryRequest = [](const std::string& xml) {
+    const auto root = Service<query_documents::TXMLConsultarNfseRpsEnvio>(
+        xml, query_documents::RequestRootName, query_documents::RequestNamespace);
+    EXPECT_EQ(root->Signature(), u"c2ln");
+    const Listing listing = ListQueryRequest(*root);
+    std::vector<std::u16string> texts;
+    for (const std::string& text : Texts(listing.values))
+      texts.emplace_back(text.begin(), text.end());
+    WriteRequest(*root, QueryRequestFields(), texts);
+    return root->OwnerDocument()->XmlBytes();
+  };
+  const Reopen queryResponse = [](const std::string& xml) {
+    const auto root = QueryResponse(xml);
+    EXPECT_EQ(ListQueryResponse(*root).failure, std::nullopt);
+    return root->OwnerDocument()->XmlBytes();
+  };
+  for (int style = 0; style < 2; ++style) {
+    const struct {
+      std::string xml;
+      const Reopen& reopen;
+      std::size_t signatures;
+    } cases[] = {
+        {cancel::ServiceRequest(static_cast<cancel::Style>(style)), cancelRequest, 1},
+        {cancel::ServiceResponse(static_cast<cancel::Style>(style)), cancelResponse, 1},
+        {query::ServiceRequest(static_cast<query::Style>(style)), queryRequest, 1},
+        {query::ServiceResponse(static_cast<query::Style>(style)), queryResponse, 6},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.xml);
+      const std::vector<std::string> before = Signatures(c.xml);
+      EXPECT_EQ(before.size(), c.signatures);
+      EXPECT_EQ(Signatures(c.reopen(c.xml)), before);
+    }
+  }
 }
 
 }  // namespace
