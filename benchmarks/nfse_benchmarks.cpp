@@ -16,10 +16,9 @@
 #include <sstream>
 #include <streambuf>
 #include <string>
-
 #include <vector>
-#include "benchmarks/libxml2_floor.h"
 
+#include "benchmarks/libxml2_floor.h"
 #include "files/files.h"
 #include "listings/query.h"
 #include "nfse/nfse.h"

@@ -1,35 +1,36 @@
-// Opening a query response and reading every value the viewer lists, beside a floor: libxml2
-// alone parsing the same bytes with the same options and visiting every element once.
+// Opening a query response and reading every value of its listing, beside a floor: libxml2 alone
+// reading the same file the same way, parsing it with the same options and visiting every
+// element once. And the peak memory of each, for a response of 100,000 return messages.
 
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
-#include <malloc.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <functional>
 #include <string>
 
 #include "benchmarks/libxml2_floor.h"
-
+#include "files/files.h"
+#include "listings/query.h"
 #include "query_documents/query_documents.h"
 #include "query_documents/tests/complete_response.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using namespace query_documents;
 
-// The node layer's parse options: no network, no whitespace-only text, no error output.
-constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR |
-                              XML_PARSE_NOWARNING | XML_PARSE_BIG_LINES;
-
+// A response of `messages` return messages, written once per run to a file of its own.
 fs::path ResponseFile(std::int64_t messages) {
-  const fs::path path =
-      fs::temp_directory_path() / ("query-response-" + std::to_string(messages) + ".xml");
-  std::ofstream(path, std::ios::binary) << testing::CompleteResponseXml(messages);
+  const fs::path path = fs::temp_directory_path() / ("query-response-" + std::to_string(messages) +
+                                                     "-" + std::to_string(::getpid()) + ".xml");
+  std::ofstream(path, std::ios::binary) << query_documents::testing::CompleteResponseXml(messages);
   return path;
 }
 
@@ -38,76 +39,93 @@ void SetBytes(benchmark::State& state, const fs::path& path) {
                           static_cast<std::int64_t>(fs::file_size(path)));
 }
 
-// What the viewer does: open, 80 invoice values, then three values per return message, every
-// value reached afresh from the root.
+// What Orvane's response Abrir does without its window: open the file and list every value, the
+// 80 of the invoice and three per return message.
+void OpenAndList(const fs::path& path) {
+  const auto root = query_documents::OpenConsultarNfseRpsResposta(path.u16string());
+  benchmark::DoNotOptimize(listings::ListQueryResponse(*root));
+}
+
+// The floor: read the file as the node layer does, parse it with its options, visit every
+// element once.
+void ParseAndWalk(const fs::path& path) {
+  const int options = binding::ParseOptions::For(binding::Layout::Specified).ParserFlags();
+  const std::string bytes = files::ReadFileBytes(path);
+  xmlDoc* doc =
+      xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr, options);
+  benchmark::DoNotOptimize(benchmarks::VisitElements(xmlDocGetRootElement(doc)));
+  xmlFreeDoc(doc);
+}
+
+// The node layer's share of it: open the file and read each value the listing shows through the
+// typed readers, every one reached from the root again, with no listing made of them.
+void OpenAndReadEveryValue(const fs::path& path) {
+  const auto root = query_documents::OpenConsultarNfseRpsResposta(path.u16string());
+  benchmark::DoNotOptimize(query_documents::testing::InvoiceListing(*root));
+  const std::int32_t count = root->ListaMensagemRetorno()->Count();
+  for (std::int32_t i = 0; i < count; ++i) {
+    benchmark::DoNotOptimize(root->ListaMensagemRetorno()->ItemAt(i)->Codigo());
+    benchmark::DoNotOptimize(root->ListaMensagemRetorno()->ItemAt(i)->Mensagem());
+    benchmark::DoNotOptimize(root->ListaMensagemRetorno()->ItemAt(i)->Correcao());
+  }
+}
+
+void OpenAndReadEveryValueOfAResponse(benchmark::State& state) {
+  const fs::path path = ResponseFile(state.range(0));
+  for (auto _ : state) OpenAndReadEveryValue(path);
+  SetBytes(state, path);
+  fs::remove(path);
+}
+BENCHMARK(OpenAndReadEveryValueOfAResponse)->Arg(3)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
 void OpenAndListResponse(benchmark::State& state) {
   const fs::path path = ResponseFile(state.range(0));
-  const std::u16string widePath = path.u16string();
-  for (auto _ : state) {
-    auto root = OpenConsultarNfseRpsResposta(widePath);
-    benchmark::DoNotOptimize(testing::InvoiceListing(*root));
-    const std::int32_t count = root->ListaMensagemRetorno()->Count();
-    for (std::int32_t i = 0; i < count; ++i) {
-      benchmark::DoNotOptimize(root->ListaMensagemRetorno()->ItemAt(i)->Codigo());
-      benchmark::DoNotOptimize(root->ListaMensagemRetorno()->ItemAt(i)->Mensagem());
-      benchmark::DoNotOptimize(root->ListaMensagemRetorno()->ItemAt(i)->Correcao());
-    }
-  }
+  for (auto _ : state) OpenAndList(path);
   SetBytes(state, path);
+  fs::remove(path);
 }
 BENCHMARK(OpenAndListResponse)->Arg(3)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
-// The floor: read the file, parse it and visit every element once.
 void ParseAndWalkFloor(benchmark::State& state) {
   const fs::path path = ResponseFile(state.range(0));
   xmlInitParser();
-  for (auto _ : state) {
-    std::ifstream in(path, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    xmlDoc* doc = xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr,
-                                kParseOptions);
-    benchmark::DoNotOptimize(benchmarks::VisitElements(xmlDocGetRootElement(doc)));
-    xmlFreeDoc(doc);
-  }
+  for (auto _ : state) ParseAndWalk(path);
   SetBytes(state, path);
+  fs::remove(path);
 }
 BENCHMARK(ParseAndWalkFloor)->Arg(3)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
-// Bytes the heap holds, mapped blocks included.
-std::int64_t HeapBytes() {
-  const struct mallinfo2 info = mallinfo2();
-  return static_cast<std::int64_t>(info.uordblks + info.hblkhd);
+// The peak resident memory of a child process running `work`, in KiB.
+double PeakKiB(const std::function<void()>& work) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    work();
+    std::_Exit(0);
+  }
+  int status = 0;
+  struct rusage usage {};
+  if (child < 0 || ::wait4(child, &status, 0, &usage) != child || status != 0) return -1;
+  return static_cast<double>(usage.ru_maxrss);
 }
 
-// Memory: what a response opened and listed through the bindings holds, against libxml2's tree of
-// the same bytes; counters "tree", "listed" and their "ratio".
-void MemoryOfAListedResponse(benchmark::State& state) {
+// Peak memory of opening and listing the response against the floor's, each beyond what a child
+// that does nothing holds: counters "floor" and "listed" (KiB), and their "ratio".
+void PeakMemoryOfAListedResponse(benchmark::State& state) {
   const fs::path path = ResponseFile(state.range(0));
-  const std::u16string widePath = path.u16string();
-  std::ifstream in(path, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   xmlInitParser();
-  std::int64_t tree = 0;
-  std::int64_t listed = 0;
+  double floor = 0;
+  double listed = 0;
   for (auto _ : state) {
-    std::int64_t base = HeapBytes();
-    xmlDoc* doc = xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr,
-                                kParseOptions);
-    tree = HeapBytes() - base;
-    xmlFreeDoc(doc);
-    base = HeapBytes();
-    auto root = OpenConsultarNfseRpsResposta(widePath);
-    benchmark::DoNotOptimize(testing::InvoiceListing(*root));
-    const std::int32_t count = root->ListaMensagemRetorno()->Count();
-    for (std::int32_t i = 0; i < count; ++i)
-      benchmark::DoNotOptimize(root->ListaMensagemRetorno()->ItemAt(i)->Correcao());
-    listed = HeapBytes() - base;
+    const double idle = PeakKiB([] {});
+    floor = PeakKiB([&] { ParseAndWalk(path); }) - idle;
+    listed = PeakKiB([&] { OpenAndList(path); }) - idle;
   }
-  state.counters["tree"] = static_cast<double>(tree);
-  state.counters["listed"] = static_cast<double>(listed);
-  state.counters["ratio"] = static_cast<double>(listed) / static_cast<double>(tree);
+  state.counters["floor"] = floor;
+  state.counters["listed"] = listed;
+  state.counters["ratio"] = listed / floor;
+  fs::remove(path);
 }
-BENCHMARK(MemoryOfAListedResponse)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(PeakMemoryOfAListedResponse)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -54,7 +54,14 @@ TXMLDocument::TXMLDocument(Key, xmlDoc* dom, std::filesystem::path fileName, boo
       parseOptions_(ParseOptions::For(layout)) {}
 
 TXMLDocument::~TXMLDocument() {
-  nodes_.clear();
+  for (TXMLNode* node = lastNode_; node;) {
+    TXMLNode* before = node->ownedBefore_;
+    node->~TXMLNode();
+    node = before;
+  }
+  // Before the DOM's many small blocks are freed: giving back large blocks after them would have
+  // the allocator sort all of those at once.
+  nodeMemory_.release();
   // Removed subtrees first: they still refer to the document's dictionary.
   for (xmlNode* node : detached_) xml::FreeSubtree(node);
   xml::FreeDoc{}(dom_);
@@ -65,14 +72,19 @@ std::shared_ptr<TXMLDocument> TXMLDocument::Adopt(xmlDoc* dom, std::filesystem::
   return std::make_shared<TXMLDocument>(Key{}, dom, std::move(fileName), hasDeclaration, layout);
 }
 
-TXMLNode* TXMLDocument::Own(std::unique_ptr<TXMLNode> node) {
-  nodes_.push_back(std::move(node));
-  return nodes_.back().get();
+void* NodeStorage(const NodeInit& init, std::size_t size, std::size_t alignment) {
+  return init.document_->nodeMemory_.allocate(size, alignment);
+}
+
+TXMLNode* TXMLDocument::Own(TXMLNode* node) {
+  node->ownedBefore_ = lastNode_;
+  lastNode_ = node;
+  return node;
 }
 
 TXMLNode* TXMLDocument::DocumentNodeObject() {
   if (!documentNode_) {
-    documentNode_ = Own(std::make_unique<TXMLNode>(NodeInit(this, xml::AsNode(dom_))));
+    documentNode_ = Own(MakeNode<TXMLNode>(NodeInit(this, xml::AsNode(dom_))));
     dom_->_private = documentNode_;
   }
   return documentNode_;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -103,7 +104,9 @@ class TXMLDocument : public std::enable_shared_from_this<TXMLDocument> {
   friend std::shared_ptr<TXMLDocument> ConvertLayout(TXMLNode& root, Layout target);
   friend std::shared_ptr<TXMLDocument> CopyToNewDocument(TXMLNode& element, Layout layout);
 
-  TXMLNode* Own(std::unique_ptr<TXMLNode> node);
+  friend void* NodeStorage(const NodeInit& init, std::size_t size, std::size_t alignment);
+  // Takes a node object made in nodeMemory_; it lives as long as the document.
+  TXMLNode* Own(TXMLNode* node);
   void KeepDetached(_xmlNode* node) { detached_.push_back(node); }
   TXMLNode* DocumentNodeObject();
   // The document element a new document of this layout gets, not yet in the document.
@@ -120,7 +123,11 @@ class TXMLDocument : public std::enable_shared_from_this<TXMLDocument> {
   std::string ownNamespace_;  // the namespace the root is bound in
   DocumentOptions options_;
   ParseOptions parseOptions_;
-  std::vector<std::unique_ptr<TXMLNode>> nodes_;
+  // Node objects live as long as their document, which can hold hundreds of thousands: they are
+  // made in memory of its own, taken in large blocks and given back at once, and each is linked
+  // to the one taken before it for its destructor (lastNode_).
+  std::pmr::monotonic_buffer_resource nodeMemory_{4096};
+  TXMLNode* lastNode_ = nullptr;
   std::vector<_xmlNode*> detached_;  // removed subtrees, freed with the document
   std::unordered_map<const _xmlNode*, std::uint32_t> generations_;
   TXMLNode* documentNode_ = nullptr;

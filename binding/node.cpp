@@ -113,8 +113,7 @@ std::vector<std::shared_ptr<TXMLNode>> TXMLNode::AttributeNodes() {
     if (dom && dom->type == XML_ELEMENT_NODE) {
       for (xmlAttr* a = dom->properties; a; a = a->next) {
         if (!a->_private)
-          a->_private =
-              document_->Own(std::make_unique<TXMLNode>(NodeInit(document_, xml::AsNode(a))));
+          a->_private = document_->Own(MakeNode<TXMLNode>(NodeInit(document_, xml::AsNode(a))));
         extras.attributes.push_back(static_cast<TXMLNode*>(a->_private));
       }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -25,6 +26,7 @@ class NodeInit {
  private:
   friend class TXMLNode;
   friend class TXMLDocument;
+  friend void* NodeStorage(const NodeInit& init, std::size_t size, std::size_t alignment);
   NodeInit(TXMLDocument* document, _xmlNode* node) : document_(document), node_(node) {}
   TXMLDocument* document_;
   _xmlNode* node_;
@@ -189,7 +191,8 @@ class TXMLNode {
   _xmlNode* node_;
   const NodeType* type_ = &kNodeType<TXMLNode>;
   TXMLNodeCollection* collection_ = nullptr;
-  std::unique_ptr<Extras> extras_;  // what few nodes need: see node.cpp
+  std::unique_ptr<Extras> extras_;   // what few nodes need: see node.cpp
+  TXMLNode* ownedBefore_ = nullptr;  // the node object its document took before this one
 };
 
 }  // namespace binding

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <span>
 #include <string_view>
 #include <tuple>
@@ -47,13 +48,17 @@ enum class Ns : std::uint8_t {
 
 // A bound type as the layer makes and walks it.
 struct NodeType {
-  std::unique_ptr<TXMLNode> (*make)(const NodeInit&);
+  TXMLNode* (*make)(const NodeInit&);
   std::span<const Property> (*children)();
 };
 
+// Room for a node object of that size in the memory of the document it will view (document.cpp).
+void* NodeStorage(const NodeInit& init, std::size_t size, std::size_t alignment);
+
+// A node object made in its document's memory, which owns it from then on (TXMLDocument::Own).
 template <class T>
-std::unique_ptr<TXMLNode> MakeNode(const NodeInit& init) {
-  return std::make_unique<T>(init);
+TXMLNode* MakeNode(const NodeInit& init) {
+  return ::new (NodeStorage(init, sizeof(T), alignof(T))) T(init);
 }
 template <class T>
 std::span<const Property> ChildrenOf() {
