@@ -40,22 +40,28 @@ struct Line {
 // Appends the value of each line in order; a read that fails goes on to the caller.
 template <class Root>
 void AddLines(Root& root, std::span<const Line<Root>> lines, std::vector<Value>& values) {
+  values.reserve(values.size() + lines.size());
   for (const Line<Root>& line : lines)
     values.push_back({std::string(line.path), ShownOrEmpty([&] { return line.read(root); })});
 }
+
+// "ListaMensagemRetorno/MensagemRetorno[index]/field", made in one allocation: a listing of a
+// large response makes hundreds of thousands.
+std::string ReturnMessagePath(std::int32_t index, std::string_view field);
 
 // Appends Codigo, Mensagem and Correcao of every return message of a response, in order. The
 // count is read once; each value reaches its item from the root again.
 template <class Root>
 void AddReturnMessages(Root& root, std::vector<Value>& values) {
   const std::int32_t count = root.ListaMensagemRetorno()->Count();
+  values.reserve(values.size() + 3 * static_cast<std::size_t>(count));
   for (std::int32_t i = 0; i < count; ++i) {
-    const std::string item = "ListaMensagemRetorno/MensagemRetorno[" + std::to_string(i) + "]/";
-    values.push_back({item + "Codigo", Shown(root.ListaMensagemRetorno()->ItemAt(i)->Codigo())});
     values.push_back(
-        {item + "Mensagem", Shown(root.ListaMensagemRetorno()->ItemAt(i)->Mensagem())});
-    values.push_back(
-        {item + "Correcao", Shown(root.ListaMensagemRetorno()->ItemAt(i)->Correcao())});
+        {ReturnMessagePath(i, "Codigo"), Shown(root.ListaMensagemRetorno()->ItemAt(i)->Codigo())});
+    values.push_back({ReturnMessagePath(i, "Mensagem"),
+                      Shown(root.ListaMensagemRetorno()->ItemAt(i)->Mensagem())});
+    values.push_back({ReturnMessagePath(i, "Correcao"),
+                      Shown(root.ListaMensagemRetorno()->ItemAt(i)->Correcao())});
   }
 }
 
