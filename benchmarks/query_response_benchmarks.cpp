@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,8 +14,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
+#include <string_view>
 
 #include "benchmarks/libxml2_floor.h"
 #include "files/files.h"
@@ -95,38 +96,62 @@ void ParseAndWalkFloor(benchmark::State& state) {
 }
 BENCHMARK(ParseAndWalkFloor)->Arg(3)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
-// The peak resident memory of a child process running `work`, in KiB.
-double PeakKiB(const std::function<void()>& work) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    work();
-    std::_Exit(0);
-  }
+// What a run of this program alone does with a file, for its peak memory: "idle" (nothing),
+// "floor", "read" or "listed".
+void RunAlone(std::string_view what, const fs::path& path) {
+  if (what == "floor") ParseAndWalk(path);
+  if (what == "read") OpenAndReadEveryValue(path);
+  if (what == "listed") OpenAndList(path);
+}
+
+// The peak resident memory, in KiB, of this program started again to do only `what` with the
+// file: a process of its own, so that nothing an earlier benchmark left in the heap counts.
+double PeakKiB(const char* what, const fs::path& path) {
+  std::string self = fs::read_symlink("/proc/self/exe").string();
+  std::string option = std::string("--alone=") + what;
+  std::string file = path.string();
+  char* args[] = {self.data(), option.data(), file.data(), nullptr};
+  pid_t child = 0;
+  if (::posix_spawn(&child, self.c_str(), nullptr, nullptr, args, environ) != 0) return -1;
   int status = 0;
   struct rusage usage {};
-  if (child < 0 || ::wait4(child, &status, 0, &usage) != child || status != 0) return -1;
+  if (::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return -1;
   return static_cast<double>(usage.ru_maxrss);
 }
 
-// Peak memory of opening and listing the response against the floor's, each beyond what a child
-// that does nothing holds: counters "floor" and "listed" (KiB), and their "ratio".
+// Peak memory of opening the response and reading every value, and of listing it, against the
+// floor's, each beyond what the program holds when it does nothing: counters "floor", "read" and
+// "listed" (KiB), and the ratios "read/floor" and "listed/floor".
 void PeakMemoryOfAListedResponse(benchmark::State& state) {
   const fs::path path = ResponseFile(state.range(0));
-  xmlInitParser();
   double floor = 0;
+  double read = 0;
   double listed = 0;
   for (auto _ : state) {
-    const double idle = PeakKiB([] {});
-    floor = PeakKiB([&] { ParseAndWalk(path); }) - idle;
-    listed = PeakKiB([&] { OpenAndList(path); }) - idle;
+    const double idle = PeakKiB("idle", path);
+    floor = PeakKiB("floor", path) - idle;
+    read = PeakKiB("read", path) - idle;
+    listed = PeakKiB("listed", path) - idle;
   }
   state.counters["floor"] = floor;
+  state.counters["read"] = read;
   state.counters["listed"] = listed;
-  state.counters["ratio"] = listed / floor;
+  state.counters["read/floor"] = read / floor;
+  state.counters["listed/floor"] = listed / floor;
   fs::remove(path);
 }
 BENCHMARK(PeakMemoryOfAListedResponse)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  constexpr std::string_view kAlone = "--alone=";
+  if (argc == 3 && std::string_view(argv[1]).starts_with(kAlone)) {
+    RunAlone(std::string_view(argv[1]).substr(kAlone.size()), argv[2]);
+    return 0;
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+}
