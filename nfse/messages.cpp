@@ -80,12 +80,23 @@ Root& As(const Message& message) {
   return static_cast<Root&>(*message.root);
 }
 
+// The layout bytes are parsed in first when none is asked for. The service layout keeps all a
+// file holds, which an envelope needs; it is taken for anything that may be an envelope or in
+// that layout (naming the shared types namespace, or not 8-bit text). Anything else is most
+// likely in the specified layout and so parsed only once. A wrong guess costs a second parse.
+Layout FirstGuess(std::string_view bytes) {
+  const bool mayBeService = bytes.find('\0') != std::string_view::npos ||
+                            bytes.find("Envelope") != std::string_view::npos ||
+                            bytes.find(binding::SharedTypesNamespace) != std::string_view::npos;
+  return mayBeService ? Layout::Service : Layout::Specified;
+}
+
 Message OpenDocument(std::shared_ptr<binding::TXMLDocument> document, std::string_view bytes,
                      std::optional<Layout> layout, bool envelopeAllowed) {
   const std::shared_ptr<binding::TXMLNode> element = document->DocumentElement();
   if (envelopeAllowed && IsEnvelope(*element)) {
     const std::string carried = CarriedMessage(*document);
-    const Layout first = layout.value_or(Layout::Service);
+    const Layout first = layout.value_or(FirstGuess(carried));
     return OpenDocument(binding::ParseDocument(carried, first), carried, layout, false);
   }
   const std::optional<Document> kind = DocumentOf(element->LocalName(), element->NamespaceURI());
@@ -121,9 +132,7 @@ std::optional<Document> DocumentOf(std::string_view localName, std::string_view 
 std::string_view RootName(Document document) { return KindOf(document).root; }
 
 Message OpenMessage(std::string_view bytes, std::optional<Layout> layout) {
-  // Parsed first in the service layout, which keeps all a file holds: an envelope's whitespace,
-  // and a service file's as it is read.
-  const Layout first = layout.value_or(Layout::Service);
+  const Layout first = layout.value_or(FirstGuess(bytes));
   return OpenDocument(binding::ParseDocument(bytes, first), bytes, layout, true);
 }
 
