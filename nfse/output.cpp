@@ -20,17 +20,19 @@ Json OrNull(const std::optional<T>& value) {
   return value ? Json(*value) : Json(nullptr);
 }
 
-Json AsJson(const Listed& listed) {
-  Json values = Json::array();
-  for (const listings::Value& value : listed.values)
-    values.push_back(Json{{"path", value.path}, {"value", value.text}});
-  Json layout = nullptr;
+// One file's object, written as the JSON library writes it whole, but with its values streamed:
+// a batch's hundreds of thousands of values never become a tree of their own.
+void WriteObject(std::ostream& out, const Listed& listed) {
+  std::optional<std::string> layout;
   if (listed.layout) layout = std::string(binding::LayoutName(*listed.layout));
-  return {{"file", listed.file},
-          {"document", OrNull(listed.document)},
-          {"layout", layout},
-          {"values", std::move(values)},
-          {"error", OrNull(listed.error)}};
+  out << "{\"file\":" << Dumped(Json(listed.file))
+      << ",\"document\":" << Dumped(OrNull(listed.document))
+      << ",\"layout\":" << Dumped(OrNull(layout)) << ",\"values\":[";
+  for (std::size_t i = 0; i < listed.values.size(); ++i) {
+    out << (i ? ",{\"path\":" : "{\"path\":") << Dumped(Json(listed.values[i].path))
+        << ",\"value\":" << Dumped(Json(listed.values[i].text)) << '}';
+  }
+  out << "],\"error\":" << Dumped(OrNull(listed.error)) << '}';
 }
 
 }  // namespace
@@ -41,7 +43,8 @@ void ListingWriter::Write(const Listed& listed) {
       out_ << value.path << '\t' << listings::OneLine(value.text) << '\n';
     return;
   }
-  out_ << (first_ ? "[\n" : ",\n") << Dumped(AsJson(listed));
+  out_ << (first_ ? "[\n" : ",\n");
+  WriteObject(out_, listed);
   first_ = false;
 }
 
