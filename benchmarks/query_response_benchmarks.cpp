@@ -5,15 +5,14 @@
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -71,30 +70,26 @@ void OpenAndReadEveryValue(const fs::path& path) {
   }
 }
 
-void OpenAndReadEveryValueOfAResponse(benchmark::State& state) {
+// `work` on a response of state.range(0) return messages: 3 (a typical response, a few KB) or
+// 100,000.
+void OnAResponse(benchmark::State& state, void (*work)(const fs::path&)) {
   const fs::path path = ResponseFile(state.range(0));
-  for (auto _ : state) OpenAndReadEveryValue(path);
+  for (auto _ : state) work(path);
   SetBytes(state, path);
   fs::remove(path);
 }
-BENCHMARK(OpenAndReadEveryValueOfAResponse)->Arg(3)->Arg(100000)->Unit(benchmark::kMicrosecond);
-
-void OpenAndListResponse(benchmark::State& state) {
-  const fs::path path = ResponseFile(state.range(0));
-  for (auto _ : state) OpenAndList(path);
-  SetBytes(state, path);
-  fs::remove(path);
-}
-BENCHMARK(OpenAndListResponse)->Arg(3)->Arg(100000)->Unit(benchmark::kMicrosecond);
-
-void ParseAndWalkFloor(benchmark::State& state) {
-  const fs::path path = ResponseFile(state.range(0));
-  xmlInitParser();
-  for (auto _ : state) ParseAndWalk(path);
-  SetBytes(state, path);
-  fs::remove(path);
-}
-BENCHMARK(ParseAndWalkFloor)->Arg(3)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(OnAResponse, ReadEveryValue, &OpenAndReadEveryValue)
+    ->Arg(3)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(OnAResponse, List, &OpenAndList)
+    ->Arg(3)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(OnAResponse, Floor, &ParseAndWalk)
+    ->Arg(3)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
 
 // What a run of this program alone does with a file, for its peak memory: "idle" (nothing),
 // "floor", "read" or "listed".
@@ -105,19 +100,24 @@ void RunAlone(std::string_view what, const fs::path& path) {
 }
 
 // The peak resident memory, in KiB, of this program started again to do only `what` with the
-// file: a process of its own, so that nothing an earlier benchmark left in the heap counts.
+// file: a process of its own, so that nothing an earlier benchmark left in the heap counts. The
+// process tells its own peak (VmHWM), which unlike the system's count for a child does not start
+// from its parent's.
 double PeakKiB(const char* what, const fs::path& path) {
-  std::string self = fs::read_symlink("/proc/self/exe").string();
-  std::string option = std::string("--alone=") + what;
-  std::string file = path.string();
-  char* args[] = {self.data(), option.data(), file.data(), nullptr};
-  pid_t child = 0;
-  if (::posix_spawn(&child, self.c_str(), nullptr, nullptr, args, environ) != 0) return -1;
-  int status = 0;
-  struct rusage usage {};
-  if (::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    return -1;
-  return static_cast<double>(usage.ru_maxrss);
+  const std::string command =
+      fs::read_symlink("/proc/self/exe").string() + " --alone=" + what + " '" + path.string() + "'";
+  std::unique_ptr<FILE, decltype(&::pclose)> run(::popen(command.c_str(), "r"), &::pclose);
+  double peak = -1;
+  if (!run || std::fscanf(run.get(), "%lf", &peak) != 1) return -1;
+  return peak;
+}
+
+// This process's peak resident memory so far, in KiB.
+long OwnPeakKiB() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+  return -1;
 }
 
 // Peak memory of opening the response and reading every value, and of listing it, against the
@@ -149,8 +149,10 @@ int main(int argc, char** argv) {
   constexpr std::string_view kAlone = "--alone=";
   if (argc == 3 && std::string_view(argv[1]).starts_with(kAlone)) {
     RunAlone(std::string_view(argv[1]).substr(kAlone.size()), argv[2]);
+    std::printf("%ld\n", OwnPeakKiB());
     return 0;
   }
+  xmlInitParser();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

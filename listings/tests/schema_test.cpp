@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -92,33 +93,33 @@ std::vector<std::vector<std::size_t>> Orders(std::size_t n) {
   return {table, reversed, shuffled};
 }
 
-TEST(ServiceSchemas, ACancellationRequestInAnyOrderValidates) {
+// A request made new under the service layout with its fields written in each order validates
+// against `schema`; converted to the specified layout, the same request does not.
+template <class Root, class Text>
+void ExpectValidInAnyOrder(const std::string& schema, std::shared_ptr<Root> (*make)(Layout),
+                           std::span<const RequestField<Root, Text>> fields,
+                           Text (*convert)(std::string_view)) {
   const Schemas schemas;
-  const auto fields = CancelRequestFields();
   for (const auto& order : Orders(fields.size())) {
-    const auto request = cancel_documents::request::NewCancelarNfseEnvio(Layout::Service);
+    const auto request = make(Layout::Service);
     request->OwnerDocument()->SetEncoding("UTF-8");
-    WriteInOrder(*request, fields, order, &Utf8);
+    WriteInOrder(*request, fields, order, convert);
     const std::string xml = request->OwnerDocument()->XmlBytes();
-    EXPECT_EQ(schemas.Complaint("servico_cancelar_nfse_envio_v03.xsd", xml), "") << xml;
-    // Converted, the same request in the specified layout is refused.
+    EXPECT_EQ(schemas.Complaint(schema, xml), "") << xml;
     const std::string specified = binding::ConvertLayout(*request, Layout::Specified)->XmlBytes();
-    EXPECT_NE(schemas.Complaint("servico_cancelar_nfse_envio_v03.xsd", specified), "");
+    EXPECT_NE(schemas.Complaint(schema, specified), "");
   }
 }
 
+TEST(ServiceSchemas, ACancellationRequestInAnyOrderValidates) {
+  ExpectValidInAnyOrder("servico_cancelar_nfse_envio_v03.xsd",
+                        &cancel_documents::request::NewCancelarNfseEnvio, CancelRequestFields(),
+                        &Utf8);
+}
+
 TEST(ServiceSchemas, AQueryRequestInAnyOrderValidates) {
-  const Schemas schemas;
-  const auto fields = QueryRequestFields();
-  for (const auto& order : Orders(fields.size())) {
-    const auto request = query_documents::NewConsultarNfseRpsEnvio(Layout::Service);
-    request->OwnerDocument()->SetEncoding("UTF-8");
-    WriteInOrder(*request, fields, order, &Utf16);
-    const std::string xml = request->OwnerDocument()->XmlBytes();
-    EXPECT_EQ(schemas.Complaint("servico_consultar_nfse_rps_envio_v03.xsd", xml), "") << xml;
-    const std::string specified = binding::ConvertLayout(*request, Layout::Specified)->XmlBytes();
-    EXPECT_NE(schemas.Complaint("servico_consultar_nfse_rps_envio_v03.xsd", specified), "");
-  }
+  ExpectValidInAnyOrder("servico_consultar_nfse_rps_envio_v03.xsd",
+                        &query_documents::NewConsultarNfseRpsEnvio, QueryRequestFields(), &Utf16);
 }
 
 // A request made in the specified layout and converted, as nfse convert does, validates too.
