@@ -241,6 +241,33 @@ TEST(List, AFileNameBeyondAsciiIsReachedAndNamedAsGiven) {
             "nfse: " + name + ".missing: could not read: No such file or directory\n");
 }
 
+// A batch shows its progress on standard error only when that is a terminal: the last count
+// drawn is the whole batch, a failure's line is written on a cleared line, and the progress is
+// cleared at the end.
+TEST(List, ABatchShowsItsProgressOnlyOnATerminal) {
+  test_support::TempFolder folder;
+  const std::string request = folder.Write("request.xml", SpecifiedCancelRequest()).string();
+  const std::string missing = (folder / "missing.xml").string();
+  for (const bool terminal : {false, true}) {
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(nfse::Run({"list", request, missing, request}, {in, out, err, false, terminal}),
+              kFailed);
+    const std::string failure =
+        "nfse: " + missing + ": could not read: No such file or directory\n";
+    if (!terminal) {
+      EXPECT_EQ(err.str(), failure);
+      continue;
+    }
+    const std::string shown = err.str();
+    EXPECT_NE(shown.find("\r3/3 files"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("\r" + failure), std::string::npos) << shown;
+    EXPECT_EQ(shown.back(), '\r');
+    EXPECT_EQ(shown.find_last_not_of(" \r"), shown.rfind("files/s") + 6) << shown;
+  }
+}
+
 TEST(Input, StandardInputIsReadUpToTheFileLimit) {
   const Ran ran = RunNfse({"list", "-"}, std::string(16 * 1024 * 1024 + 1, ' '));
   EXPECT_EQ(ran.status, kFailed);
