@@ -1,6 +1,7 @@
 // How fast documents are built, saved, opened and walked through the typed accessors.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -17,7 +18,8 @@ using request::BuildDefaultRequest;
 
 const fs::path& RequestFile() {
   static const fs::path path = [] {
-    fs::path p = fs::temp_directory_path() / "binding-benchmark-request.xml";
+    fs::path p = fs::temp_directory_path() /
+                 ("binding-benchmark-request-" + std::to_string(::getpid()) + ".xml");
     BuildDefaultRequest()->OwnerDocument()->SaveToFile(p);
     return p;
   }();
@@ -25,7 +27,8 @@ const fs::path& RequestFile() {
 }
 
 void BuildAndSaveRequest(benchmark::State& state) {
-  const fs::path path = fs::temp_directory_path() / "binding-benchmark-saved.xml";
+  const fs::path path = fs::temp_directory_path() /
+                        ("binding-benchmark-saved-" + std::to_string(::getpid()) + ".xml");
   for (auto _ : state) BuildDefaultRequest()->OwnerDocument()->SaveToFile(path);
   fs::remove(path);
 }
