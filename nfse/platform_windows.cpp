@@ -6,8 +6,9 @@
 
 #include <cstdio>
 #include <memory>
-#include <stdexcept>
+#include <string_view>
 
+#include "binding/text.h"
 #include "nfse/platform.h"
 
 namespace nfse::platform {
@@ -28,25 +29,14 @@ std::vector<std::string> Arguments(int argc, char** argv) {
   if (!wide) return {argv + (argc > 0 ? 1 : 0), argv + argc};
   std::vector<std::string> args;
   for (int i = 1; i < count; ++i) {
-    const wchar_t* arg = wide.get()[i];
-    const int size = WideCharToMultiByte(CP_UTF8, 0, arg, -1, nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(size > 0 ? size : 1), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, arg, -1, utf8.data(), size, nullptr, nullptr);
-    utf8.resize(utf8.size() - 1);  // the terminating NUL
-    args.push_back(std::move(utf8));
+    // wchar_t is UTF-16 here.
+    const std::wstring_view arg(wide.get()[i]);
+    args.push_back(binding::Utf16ToUtf8(
+        std::u16string_view(reinterpret_cast<const char16_t*>(arg.data()), arg.size())));
   }
   return args;
 }
 
-std::filesystem::path PathNamed(const std::string& utf8) {
-  if (utf8.empty()) return {};
-  const int size = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(),
-                                       static_cast<int>(utf8.size()), nullptr, 0);
-  if (size <= 0) throw std::runtime_error("the file name is not valid UTF-8");
-  std::wstring wide(static_cast<std::size_t>(size), L'\0');
-  MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), static_cast<int>(utf8.size()),
-                      wide.data(), size);
-  return wide;
-}
+std::filesystem::path PathNamed(const std::string& utf8) { return binding::Utf8ToUtf16(utf8); }
 
 }  // namespace nfse::platform
