@@ -128,16 +128,10 @@ BENCHMARK(OpenAndListBatchWithoutTheCommand)
 void ParseAndWalkBatchFloor(benchmark::State& state) {
   const Layout layout = state.range(0) ? Layout::Service : Layout::Specified;
   const Batch& batch = TypicalBatch(layout);
-  const int options = binding::ParseOptions::For(layout).ParserFlags();
   xmlInitParser();
   for (auto _ : state) {
-    for (const std::string& file : batch.files) {
-      const std::string bytes = files::ReadFileBytes(file);
-      xmlDoc* doc =
-          xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr, options);
-      benchmark::DoNotOptimize(benchmarks::VisitElements(xmlDocGetRootElement(doc)));
-      xmlFreeDoc(doc);
-    }
+    for (const std::string& file : batch.files)
+      benchmark::DoNotOptimize(benchmarks::ParseAndVisit(file, layout));
   }
   Report(state, batch);
 }

@@ -49,12 +49,7 @@ void OpenAndList(const fs::path& path) {
 // The floor: read the file as the node layer does, parse it with its options, visit every
 // element once.
 void ParseAndWalk(const fs::path& path) {
-  const int options = binding::ParseOptions::For(binding::Layout::Specified).ParserFlags();
-  const std::string bytes = files::ReadFileBytes(path);
-  xmlDoc* doc =
-      xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr, options);
-  benchmark::DoNotOptimize(benchmarks::VisitElements(xmlDocGetRootElement(doc)));
-  xmlFreeDoc(doc);
+  benchmark::DoNotOptimize(benchmarks::ParseAndVisit(path, binding::Layout::Specified));
 }
 
 // The node layer's share of it: open the file and read each value the listing shows through the
