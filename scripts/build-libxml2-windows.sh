@@ -12,9 +12,10 @@
 #   off  HTTP and FTP: no code that reaches the network is compiled in at all
 #   off  iconv and ICU: neither exists for MinGW here, and a build that silently picks up some
 #        other converter would read encodings differently. libxml2's built-in tables serve
-#        instead: UTF-8, UTF-16, ASCII and ISO-8859-1 to -16. A file declared in another
-#        encoding (windows-1252, say) fails to open on Windows with libxml2's "unsupported
-#        encoding" error instead of being misread.
+#        instead (UTF-8, UTF-16, ASCII and ISO-8859-1 to -16), and the node layer adds the
+#        Windows code pages (windows-1252 and the rest) through Windows' own conversions
+#        (binding/code_pages_windows.cpp). A file in any other encoding fails to open with
+#        libxml2's "unsupported encoding" error instead of being misread.
 #   off  LZMA, Python, the programs, the tests, loadable modules
 set -euo pipefail
 cd "$(dirname "$0")/.."
