@@ -1,7 +1,5 @@
 #include "query_tool/orvane_window.h"
 
-#include <stdexcept>
-
 #include "listings/layout_choice.h"
 #include "listings/query.h"
 #include "query_documents/query_documents.h"
@@ -87,7 +85,7 @@ class OrvaneHandlers : public window_shell::ShellHandlers {
   // fails.
   void OnSave(TForm1& form) override {
     form.SaveRequest(ProposedRequestName(form.Now()), [&](const std::filesystem::path& file) {
-      if (!request_) throw std::runtime_error("there is no request to save yet");
+      if (!request_) throw errors::Error("there is no request to save yet");
       const Layout layout = ChosenLayout(form);
       binding::DocumentInLayout(*request_, layout)->SaveToFile(file);
       if (layout == Layout::Specified) AdjustSavedRequest(file);
