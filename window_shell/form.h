@@ -48,6 +48,7 @@
 #include <vector>
 
 #include "errors/errors.h"
+#include "listings/grid.h"
 #include "window_shell/log_line.h"
 #include "window_shell/memo.h"
 #include "window_shell/messages.h"
@@ -64,8 +65,9 @@ namespace window_shell {
 // Tab indices of Pages().
 enum Tab { kInformationTab = 0, kRequestTab = 1, kResponseTab = 2, kHowToBuyTab = 3 };
 
-// The request tab's two grids: UpperGrid() along the top, LowerGrid() below it.
-enum class Grid { Upper, Lower };
+// The request tab's two grids: UpperGrid() along the top, LowerGrid() below it. The programs'
+// request tables name them too, with no Qt: the name is theirs.
+using listings::Grid;
 
 // One field of the request as the grids show it: its grid, its key and its value at start.
 struct GridField {
@@ -73,6 +75,16 @@ struct GridField {
   QString key;
   QString start;
 };
+
+// The fields of a program's request table, in its order: each row's grid, key and start value
+// (UTF-8).
+template <class Rows>
+std::vector<GridField> GridFieldsOf(const Rows& rows) {
+  std::vector<GridField> fields;
+  for (const auto& row : rows)
+    fields.push_back({row.grid, QString::fromUtf8(row.key), QString::fromUtf8(row.start)});
+  return fields;
+}
 
 struct ShellDescription {
   QString caption;      // the window caption
