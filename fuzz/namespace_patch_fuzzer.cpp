@@ -3,13 +3,13 @@
 
 #include "errors/errors.h"
 #include "fuzz/fuzz_support.h"
+#include "namespace_patch/namespace_patch.h"
 #include "query_documents/namespaces.h"
-#include "query_tool/namespace_patch.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   try {
-    (void)query_tool::AdjustedRequestBytes(fuzz::Bytes(data, size),
-                                           query_documents::TypesNamespace);
+    (void)namespace_patch::AdjustedRequestBytes(fuzz::Bytes(data, size),
+                                                query_documents::TypesNamespace);
   } catch (const errors::Error&) {
   }
   return 0;

@@ -2,8 +2,8 @@
 
 #include "listings/layout_choice.h"
 #include "listings/query.h"
+#include "namespace_patch/namespace_patch.h"
 #include "query_documents/query_documents.h"
-#include "query_tool/namespace_patch.h"
 #include "query_tool/proposed_name.h"
 #include "window_shell/window_shell.h"
 
@@ -80,7 +80,7 @@ class OrvaneHandlers : public window_shell::ShellHandlers {
       if (!request_) throw errors::Error("there is no request to save yet");
       const Layout layout = LayoutChosen(form);
       binding::DocumentInLayout(*request_, layout)->SaveToFile(file);
-      if (layout == Layout::Specified) AdjustSavedRequest(file);
+      if (layout == Layout::Specified) namespace_patch::AdjustSavedRequest(file);
     });
   }
 

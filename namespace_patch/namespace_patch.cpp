@@ -1,4 +1,4 @@
-#include "query_tool/namespace_patch.h"
+#include "namespace_patch/namespace_patch.h"
 
 #include <array>
 #include <optional>
@@ -8,7 +8,7 @@
 #include "files/files.h"
 #include "query_documents/namespaces.h"
 
-namespace query_tool {
+namespace namespace_patch {
 
 namespace {
 
@@ -107,4 +107,4 @@ void AdjustSavedRequest(const std::filesystem::path& path) {
       path, AdjustedRequestBytes(files::ReadFileBytes(path), query_documents::TypesNamespace));
 }
 
-}  // namespace query_tool
+}  // namespace namespace_patch
