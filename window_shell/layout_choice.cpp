@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QToolButton>
@@ -43,14 +42,14 @@ QIcon CheckBoxIcon(const QWidget& widget) {
   return icon;
 }
 
-// Only the text QSettings writes for true turns the choice on: a damaged file leaves it off.
+// Only the text QSettings writes for true turns the choice on: a damaged store leaves it off.
 bool RememberedChoice(const QString& settingsFile) {
-  const QSettings settings(settingsFile, QSettings::IniFormat);
+  const QSettings settings(settingsFile, QSettings::NativeFormat);
   return settings.value(QLatin1String(kServiceLayoutKey)).toString() == QLatin1String("true");
 }
 
 void RememberChoice(const QString& settingsFile, bool on) {
-  QSettings settings(settingsFile, QSettings::IniFormat);
+  QSettings settings(settingsFile, QSettings::NativeFormat);
   settings.setValue(QLatin1String(kServiceLayoutKey), on);
   settings.sync();
   if (settings.status() != QSettings::NoError) {
@@ -59,11 +58,6 @@ void RememberChoice(const QString& settingsFile, bool on) {
 }
 
 }  // namespace
-
-QString SettingsFile(const QString& program) {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-         QStringLiteral("/nfse-tools/") + program + QStringLiteral(".conf");
-}
 
 QAction* MakeServiceLayoutChoice(QWidget& window, const QString& settingsFile) {
   auto* choice = new QAction(QStringLiteral("Layout do serviço"), &window);

@@ -1,19 +1,19 @@
 #pragma once
 
-// A settings folder of a test's own, so no window test reads or changes the user's settings, or
-// another test's.
+// Settings of a test's own, so no window test reads or changes the user's settings, or another
+// test's: where the platform keeps a program's settings (SettingsFile, window_shell/platform.h)
+// is moved to an empty place of the fixture's own while it lives.
 
 #include <QByteArray>
-#include <filesystem>
-#include <optional>
-
-#include "test_support/temp_folder.h"
+#include <QString>
+#include <memory>
 
 namespace window_shell::fixture {
 
 // While it lives, the windows made read and keep their settings (the layout choice) in an empty
-// folder of its own: it points XDG_CONFIG_HOME there, and back at what it was when it goes. A
-// window keeps the settings file it found when it was made.
+// place of its own, and back where they were when it goes: on POSIX systems a folder that
+// XDG_CONFIG_HOME points to, on Windows a registry key that HKEY_CURRENT_USER is redirected to
+// in this process. A window keeps the settings place it found when it was made.
 class SettingsFolder {
  public:
   SettingsFolder();
@@ -21,11 +21,17 @@ class SettingsFolder {
   SettingsFolder(const SettingsFolder&) = delete;
   SettingsFolder& operator=(const SettingsFolder&) = delete;
 
-  const std::filesystem::path& path() const { return dir_.path(); }
+  // The text `program`'s settings hold under `key`, read where the platform keeps them (the
+  // "nfse-tools/<program>.conf" file; on Windows the registry key of the program below
+  // HKEY_CURRENT_USER\Software\nfse-tools); empty when they hold none.
+  QString Stored(const QString& program, const QString& key) const;
+  // Puts `text` under `key` in `program`'s settings as bytes, past QSettings, the way another
+  // program or a damaged store would leave them.
+  void Store(const QString& program, const QString& key, const QByteArray& text) const;
 
  private:
-  test_support::TempFolder dir_;
-  std::optional<QByteArray> previous_;
+  struct Place;
+  std::unique_ptr<Place> place_;
 };
 
 }  // namespace window_shell::fixture

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "window_shell/testing/platform_facts.h"
 #include "window_shell/tests/stand_in.h"
 
 namespace window_shell {
@@ -170,7 +171,8 @@ TEST_F(HandlersTest, DialogsAreMadeWhenFirstNeededAndSetUpForTheHandlers) {
   EXPECT_EQ(save.nameFilters(), QStringList{QStringLiteral("Arquivos XML (*.xml)")});
   EXPECT_TRUE(save.testOption(QFileDialog::DontConfirmOverwrite));
   EXPECT_TRUE(save.testOption(QFileDialog::DontUseNativeDialog));
-  EXPECT_EQ(QDir(save.directory()).absolutePath(), QDir::homePath());
+  EXPECT_TRUE(save.directory() == ExpectedInitialSaveFolder())
+      << save.directory().path().toStdString();
 
   QFileDialog& open = form().OpenDialog();
   EXPECT_EQ(form().findChild<QFileDialog*>(QStringLiteral("OpenDialog1")), &open);
@@ -319,7 +321,8 @@ TEST(LayoutChoice, StartsOffAndIsRememberedByTheNextWindow) {
   first->findChild<QToolButton*>(QStringLiteral("ToolButton2"))->click();
   EXPECT_TRUE(first->ServiceLayoutChosen());
   EXPECT_EQ(first->Log().LineCount(), 0);
-  EXPECT_TRUE(std::filesystem::exists(settings.path() / "nfse-tools" / "stand-in.conf"));
+  EXPECT_EQ(settings.Stored(QStringLiteral("stand-in"), QStringLiteral("serviceLayout")),
+            QStringLiteral("true"));
   first.reset();
 
   std::unique_ptr<TForm1> second = StandInWindow(state);
@@ -328,23 +331,19 @@ TEST(LayoutChoice, StartsOffAndIsRememberedByTheNextWindow) {
   EXPECT_FALSE(StandInWindow(state)->ServiceLayoutChosen());
 }
 
-// Only what the window writes for "on" turns the choice on; anything else in the file leaves it
+// Only what the window writes for "on" turns the choice on; anything else kept there leaves it
 // off.
-TEST(LayoutChoice, ADamagedSettingsFileLeavesItOff) {
+TEST(LayoutChoice, ADamagedSettingLeavesItOff) {
   const std::pair<const char*, bool> cases[] = {
-      {"[General]\nserviceLayout=true\n", true},
-      {"[General]\nserviceLayout=false\n", false},
-      {"[General]\nserviceLayout=maybe\n", false},
+      {"true", true},
+      {"false", false},
+      {"maybe", false},
       {"\x01\xFF[", false},
   };
-  for (const auto& [content, on] : cases) {
+  for (const auto& [text, on] : cases) {
     const SettingsFolder settings;
-    std::filesystem::create_directory(settings.path() / "nfse-tools");
-    QFile file(QString::fromStdString((settings.path() / "nfse-tools" / "stand-in.conf").string()));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-    file.close();
-    EXPECT_EQ(StandInWindow(StandInState())->ServiceLayoutChosen(), on) << content;
+    settings.Store(QStringLiteral("stand-in"), QStringLiteral("serviceLayout"), text);
+    EXPECT_EQ(StandInWindow(StandInState())->ServiceLayoutChosen(), on) << text;
   }
 }
 

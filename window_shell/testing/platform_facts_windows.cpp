@@ -1,0 +1,3 @@
+#include "window_shell/testing/platform_facts.h"
+
+QDir window_shell::fixture::ExpectedInitialSaveFolder() { return QDir(QStringLiteral("C:/")); }
