@@ -1,5 +1,6 @@
 #include "cancel_tool/tarvel_window.h"
 
+#include "binding/text.h"
 #include "cancel_documents/request.h"
 #include "cancel_documents/response.h"
 #include "cancel_tool/proposed_name.h"
@@ -21,7 +22,9 @@ namespace response = cancel_documents::response;
 
 const QString kTitle = QStringLiteral("Cancelamento de NFS-e");
 
-std::string Local(const QString& text) { return text.toLocal8Bit().toStdString(); }
+// A file name as the cancellation bindings take it: 8-bit text (the ANSI code page on Windows).
+// One with a character the code page lacks fails naming it, instead of opening a name with "?".
+std::string LocalPath(const QString& path) { return binding::Utf8ToLocal8Bit(path.toStdString()); }
 
 ShellDescription TarvelDescription() {
   ShellDescription d;
@@ -66,7 +69,7 @@ class TarvelHandlers : public ShellHandlers {
   void OnOpenRequest(TForm1& form) override {
     form.OpenFile([&](const QString& path) {
       request_ =
-          AcceptedInItsLayout(request::OpenCancelarNfseEnvio(Local(path), LayoutChosen(form)),
+          AcceptedInItsLayout(request::OpenCancelarNfseEnvio(LocalPath(path), LayoutChosen(form)),
                               RefuseFileInSpecifiedLayout);
       const listings::Listing listing = listings::ListCancelRequest(*request_);
       form.ShowFieldValues(listings::Texts(listing.values));
@@ -88,9 +91,9 @@ class TarvelHandlers : public ShellHandlers {
   // lower listing box, up to a value that cannot be read.
   void OnOpenResponse(TForm1& form) override {
     form.OpenFile([&](const QString& path) {
-      response_ =
-          AcceptedInItsLayout(response::OpenCancelarNfseResposta(Local(path), LayoutChosen(form)),
-                              RefuseFileInSpecifiedLayout);
+      response_ = AcceptedInItsLayout(
+          response::OpenCancelarNfseResposta(LocalPath(path), LayoutChosen(form)),
+          RefuseFileInSpecifiedLayout);
       const listings::Listing listing = listings::ListCancelResponse(*response_);
       form.LowerListing().AddLines(listings::Lines(listing.values));
       listings::ThrowIfStopped(listing);

@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 
+#include "binding/text.h"
 #include "cancel_documents/namespaces.h"
 #include "cancel_tool/tests/tarvel_test.h"
 #include "files/tests/hostile_paths.h"
@@ -219,6 +220,42 @@ TEST_F(RequestTest, ALineLoggedExactlyAtMidnightShowsTheDateOnly) {
   Click("Button10");
   EXPECT_EQ(form().Log().toPlainText(),
             QLocale::system().toString(midnight.date(), QLocale::ShortFormat) + kNewSucceeded);
+}
+
+// Tarvel's bindings take 8-bit text: UTF-8 on POSIX systems, the ANSI code page on Windows. A
+// grid value and a file name that it holds go through; one with a character it lacks ("日" in
+// windows-1252) fails New or Open naming the character, and never becomes "?". Saving takes
+// the wide name, so any file name is written.
+TEST_F(RequestTest, GridTextAndFileNamesGoThroughThePlatforms8BitText) {
+  const bool holdsAll = binding::Local8BitEncoding() == "UTF-8";
+  const QString held = QStringLiteral("Inscrição ç ã");
+  const QString unheld = QStringLiteral("Inscrição \u65E5");
+  const auto toldUnheld = [&] {
+    return !FailuresTold().isEmpty() && FailuresTold().back().contains(QStringLiteral("(U+65E5)"));
+  };
+
+  SetLower("inscricaoMunicipal", unheld.toUtf8().constData());
+  Click("Button10");
+  EXPECT_EQ(LogMessages().back(), holdsAll ? kNewSucceeded : kNewFailed);
+  if (!holdsAll) {
+    EXPECT_TRUE(toldUnheld()) << FailuresTold().join('\n').toStdString();
+  }
+
+  SetLower("inscricaoMunicipal", held.toUtf8().constData());
+  Click("Button10");
+  const QString savedHeld = SaveAs(QStringLiteral("pedido ç ã.xml"));
+  const QString savedUnheld = SaveAs(QStringLiteral("pedido ç ã \u65E5.xml"));
+  EXPECT_EQ(savedUnheld, savedHeld);
+  for (const auto& [name, opens] : {std::pair(QStringLiteral("pedido ç ã.xml"), true),
+                                    std::pair(QStringLiteral("pedido ç ã \u65E5.xml"), holdsAll)}) {
+    SetLower("inscricaoMunicipal", "typed");
+    ClickAnswering("Button12", "OpenDialog1", Path(name));
+    EXPECT_EQ(LogMessages().back(), opens ? kOpenSucceeded : kOpenFailed) << name.toStdString();
+    EXPECT_EQ(Lower("inscricaoMunicipal"), opens ? held : QStringLiteral("typed"));
+    if (!opens) {
+      EXPECT_TRUE(toldUnheld()) << FailuresTold().join('\n').toStdString();
+    }
+  }
 }
 
 }  // namespace
