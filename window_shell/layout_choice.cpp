@@ -34,6 +34,10 @@ QIcon CheckBoxIcon(const QWidget& widget) {
     option.initFrom(&widget);
     option.rect = QRect(QPoint(0, 0), size);
     option.state |= QStyle::State_Enabled | (on ? QStyle::State_On : QStyle::State_Off);
+    // Drawn once, for no object of the style's: a style that animates a change of state (the
+    // Windows one) would otherwise take the "on" picture, drawn right after the "off" one for the
+    // same window, for a change, and draw its first frame, an empty box.
+    option.styleObject = nullptr;
     QPainter painter(&pixmap);
     style.drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &painter, &widget);
     painter.end();

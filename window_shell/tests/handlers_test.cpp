@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTimer>
@@ -329,6 +331,22 @@ TEST(LayoutChoice, StartsOffAndIsRememberedByTheNextWindow) {
   EXPECT_TRUE(second->ServiceLayoutChosen());
   second->ServiceLayout().setChecked(false);
   EXPECT_FALSE(StandInWindow(state)->ServiceLayoutChosen());
+}
+
+// The choice's check box is drawn checked and unchecked apart in every style there is, the
+// Windows ones, which animate a check box's changes, among them.
+TEST(LayoutChoice, ItsCheckBoxShowsBothStatesInEveryStyle) {
+  const SettingsFolder settings;
+  const QString before = QApplication::style()->name();
+  for (const QString& key : QStyleFactory::keys()) {
+    QApplication::setStyle(key);
+    const QIcon icon = StandInWindow(StandInState())->ServiceLayout().icon();
+    const QSize size = icon.availableSizes().value(0, QSize(16, 16));
+    EXPECT_NE(icon.pixmap(size, QIcon::Normal, QIcon::On).toImage(),
+              icon.pixmap(size, QIcon::Normal, QIcon::Off).toImage())
+        << key.toStdString();
+  }
+  QApplication::setStyle(before);
 }
 
 // Only what the window writes for "on" turns the choice on; anything else kept there leaves it
