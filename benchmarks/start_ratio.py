@@ -11,7 +11,11 @@ cores.
 "text" is a window showing one line of text: the part of any program's start that is loading
 fonts, which the empty window never does. Build first: cmake --build --preset default.
 
-  benchmarks/start_ratio.py [--runs 15] [--cpu N] [--build build/default]
+With --wine, the Windows probes of the windows preset run under Wine instead (build/windows, each
+through build/windows/wine-run.sh, with Wine's server kept running between them); for the native
+windows platform under a display, set QT_QPA_PLATFORM=windows and NFSE_WINE_DISPLAY=1.
+
+  benchmarks/start_ratio.py [--runs 15] [--cpu N] [--build build/default] [--wine]
 """
 import argparse
 import os
@@ -29,15 +33,21 @@ def main():
     parser.add_argument("--runs", type=int, default=15)
     parser.add_argument("--cpu", type=int, default=max(os.sched_getaffinity(0)),
                         help="the processor every probe runs on")
-    parser.add_argument("--build", default=os.path.join(os.path.dirname(__file__), "..", "build", "default"))
+    parser.add_argument("--build", help="the build folder (build/default, or build/windows with --wine)")
+    parser.add_argument("--wine", action="store_true", help="run the Windows probes under Wine")
     args = parser.parse_args()
+    build = args.build or os.path.join(os.path.dirname(__file__), "..", "build", "windows" if args.wine else "default")
 
     os.sched_setaffinity(0, {args.cpu})  # inherited by every probe
     env = dict(os.environ)
     env.setdefault("QT_QPA_PLATFORM", "offscreen")
-    paths = {name: os.path.join(args.build, "benchmarks", "start_probe_" + name) for name in PROBES}
+    runner = [os.path.join(build, "wine-run.sh")] if args.wine else []
+    suffix = ".exe" if args.wine else ""
+    paths = {name: runner + [os.path.join(build, "benchmarks", "start_probe_" + name + suffix)] for name in PROBES}
+    if args.wine:  # Wine's server, started once, is no part of any probe's start
+        subprocess.run(runner + ["wineserver", "-p"], env=env, check=True)
     for path in paths.values():
-        subprocess.run([path], env=env, check=True, stderr=subprocess.DEVNULL)  # one warm-up run each
+        subprocess.run(path, env=env, check=True, stderr=subprocess.DEVNULL)  # one warm-up run each
     # Wall time is what the user waits; processor time (user + system) is the same work measured
     # without the waiting.
     wall = {name: [] for name in PROBES}
@@ -46,13 +56,15 @@ def main():
         for name in PROBES:
             before = resource.getrusage(resource.RUSAGE_CHILDREN)
             start = time.perf_counter()
-            subprocess.run([paths[name]], env=env, check=True, stderr=subprocess.DEVNULL)
+            subprocess.run(paths[name], env=env, check=True, stderr=subprocess.DEVNULL)
             wall[name].append((time.perf_counter() - start) * 1000)
             after = resource.getrusage(resource.RUSAGE_CHILDREN)
             cpu[name].append((after.ru_utime - before.ru_utime + after.ru_stime - before.ru_stime) * 1000)
 
-    print(f"medians of {args.runs} alternating runs, launch to first painted frame ({env['QT_QPA_PLATFORM']}, "
-          f"processor {args.cpu})")
+    if args.wine:
+        subprocess.run(runner + ["wineserver", "-k"], env=env, check=False)
+    print(f"medians of {args.runs} alternating runs, launch to first painted frame ({env['QT_QPA_PLATFORM']}"
+          f"{', under Wine' if args.wine else ''}, processor {args.cpu})")
     for label, times in (("wall", wall), ("cpu", cpu)):
         empty = times["empty"]
         for name in PROBES:

@@ -1,6 +1,8 @@
 # What `cmake --install` lays under the prefix, in two components:
 #   programs     bin/tarvel and bin/orvane with their desktop entries and icons, and the command
 #                line bin/nfse with its manual page and bash completion (the Debian package);
+#                on Windows tarvel.exe, orvane.exe and nfse.exe side by side, with the icons and
+#                the README (the ZIP package);
 #   development  the document bindings as static libraries, their headers and the CMake package
 #                NfseTools, so another project writes find_package(NfseTools CONFIG REQUIRED).
 # Tests, benchmarks and test drivers stay in the build tree.
@@ -58,7 +60,15 @@ install(FILES ${PROJECT_BINARY_DIR}/NfseToolsConfig.cmake
   DESTINATION ${NFSE_PACKAGE_DIR} COMPONENT development)
 
 # A program, its desktop entry and its icon; the entry and the icon live in the program's folder.
+# On Windows a program is one file at the top of the folder the user unpacks, its icon inside it
+# (nfse_windows_resources) and beside it, for shortcuts.
 function(nfse_install_program program folder)
+  if(WIN32)
+    install(TARGETS ${program} RUNTIME DESTINATION . COMPONENT programs)
+    nfse_install_without_debug_info(${program} . programs)
+    install(FILES $<TARGET_PROPERTY:${program},NFSE_ICON> DESTINATION icons COMPONENT programs)
+    return()
+  endif()
   install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT programs)
   nfse_install_without_debug_info(${program} ${CMAKE_INSTALL_BINDIR} programs)
   install(FILES ${PROJECT_SOURCE_DIR}/${folder}/${program}.desktop
@@ -73,12 +83,19 @@ if(NFSE_BUILD_WINDOWS)
 endif()
 
 # The command line needs no Qt: it is installed by every build, with its manual page and its bash
-# completion (loaded on demand by bash-completion from its folder under the prefix).
-install(TARGETS nfse RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT programs)
-nfse_install_without_debug_info(nfse ${CMAKE_INSTALL_BINDIR} programs)
-install(FILES ${PROJECT_SOURCE_DIR}/nfse/nfse.1
-  DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT programs)
-install(FILES ${PROJECT_SOURCE_DIR}/nfse/nfse.bash-completion RENAME nfse
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions COMPONENT programs)
+# completion (loaded on demand by bash-completion from its folder under the prefix). On Windows
+# it lies beside the programs, with the README, which tells the rest.
+if(WIN32)
+  install(TARGETS nfse RUNTIME DESTINATION . COMPONENT programs)
+  nfse_install_without_debug_info(nfse . programs)
+  install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION . COMPONENT programs)
+else()
+  install(TARGETS nfse RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT programs)
+  nfse_install_without_debug_info(nfse ${CMAKE_INSTALL_BINDIR} programs)
+  install(FILES ${PROJECT_SOURCE_DIR}/nfse/nfse.1
+    DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT programs)
+  install(FILES ${PROJECT_SOURCE_DIR}/nfse/nfse.bash-completion RENAME nfse
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions COMPONENT programs)
+endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/Package.cmake)

@@ -14,12 +14,24 @@ issued NFS-e by its RPS and lists query responses. The command line nfse
 lists the same values of many files at once, converts a document between
 its two namespace layouts and takes messages out of SOAP envelopes. None
 of them talks to the network, signs or validates anything.]])
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
-
-set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL programs)
 set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+
+# For Windows, `cpack --preset windows` makes one ZIP of the same component: a folder
+# nfse-tools-1.0-win64 with the three programs, which need no DLL beside them (everything they
+# link is static), their icons and the README. A user unpacks it anywhere and starts them there.
+if(WIN32)
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
+  set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)
+  set(CPACK_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-win64)
+  include(CPack)
+  return()
+endif()
+
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # The linked libraries (Qt 6 Core, Gui, Widgets; libxml2; the C++ runtime) come from dpkg-shlibdeps

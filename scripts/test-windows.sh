@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds everything that needs no Qt for Windows (the windows preset, MinGW-w64) and runs its
-# unit and acceptance tests under Wine, without a display, in a Wine prefix of the build's own.
-# Its dependencies are built from Debian's sources first, each once (kept in build/windows-deps).
-# Prints how long each step took.
+# Builds everything for Windows (the windows preset, MinGW-w64): the libraries, nfse.exe, the
+# programs tarvel.exe and orvane.exe and every test, and runs the tests under Wine, the windows'
+# on Qt's offscreen platform, without a display, in a Wine prefix of the build's own. Its
+# dependencies are built from Debian's sources first, each once (kept in build/windows-deps).
+# Then it makes the ZIP package and starts each program from the unpacked folder under a virtual
+# display. Prints how long each step took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -10,7 +12,7 @@ jobs=$(nproc)
 started=$(date +%s)
 step() { echo "windows: $1 in $(($(date +%s) - $2)) s"; }
 
-for dependency in libxml2 openssl xmlsec1; do
+for dependency in libxml2 openssl xmlsec1 qt; do
   ready=$(date +%s)
   "scripts/build-$dependency-windows.sh"
   step "$dependency ready" "$ready"
@@ -56,4 +58,22 @@ if [ -x "$linux_nfse" ]; then
 else
   echo "windows: $linux_nfse not built; nfse.exe not compared with it"
 fi
+# The package a user unpacks: each program starts from its folder, with nothing else on the path
+# (the executables link everything but Windows' own libraries statically), and shows its window;
+# the programs are Windows GUI programs, started through WinMain, with no console.
+packaged=$(date +%s)
+cpack --preset windows >/dev/null
+unpacked=build/windows/unpacked
+rm -rf "$unpacked" && mkdir -p "$unpacked"
+(cd "$unpacked" && cmake -E tar xf ../nfse-tools-*-win64.zip)
+folder=$(echo "$unpacked"/nfse-tools-*-win64)
+for program in "tarvel:Tarvel - Cancelamento de NFS-e" "orvane:Orvane - Consulta de NFS-e"; do
+  name=${program%%:*}
+  [[ $(x86_64-w64-mingw32-objdump -p "$folder/$name.exe") == *"(Windows GUI)"* ]] ||
+    { echo "windows: $name.exe is not a Windows GUI program" >&2; exit 1; }
+  WINEPATH="" xvfb-run -a -s "-screen 0 1280x800x24" \
+    scripts/wine-window.sh "$folder/$name.exe" "${program#*:}"
+done
+WINEPATH="" build/windows/wine-run.sh "$folder/nfse.exe" --help </dev/null >/dev/null
+step "package $(basename "$folder").zip starts" "$packaged"
 step "all done" "$started"
