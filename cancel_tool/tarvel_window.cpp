@@ -1,7 +1,5 @@
 #include "cancel_tool/tarvel_window.h"
 
-#include <stdexcept>
-
 #include "cancel_documents/request.h"
 #include "cancel_documents/response.h"
 #include "cancel_tool/proposed_name.h"
@@ -81,7 +79,7 @@ class TarvelHandlers : public ShellHandlers {
   void OnSave(TForm1& form) override {
     form.SaveRequest(ProposedRequestName(form.UpperGrid().Value(QStringLiteral("Id"))),
                      [&](const std::filesystem::path& file) {
-                       if (!request_) throw std::runtime_error("there is no request to save yet");
+                       if (!request_) throw errors::Error("there is no request to save yet");
                        binding::DocumentInLayout(*request_, LayoutChosen(form))->SaveToFile(file);
                      });
   }

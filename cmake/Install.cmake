@@ -8,7 +8,7 @@ include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
 set(NFSE_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/NfseTools)
-set(NFSE_LIBRARIES files binding shared_types cancel_documents query_documents)  # shared_types: headers only
+set(NFSE_LIBRARIES errors files binding shared_types cancel_documents query_documents)  # errors, shared_types: headers only
 
 # Each library brings the headers its target declares (FILE_SET HEADERS), in their folders, so
 # "cancel_documents/cancel_documents.h" reads the same inside and outside the project. Debug

@@ -43,7 +43,9 @@ template <class Root, class Text>
 Listing ListRequest(Root& root, std::span<const RequestField<Root, Text>> fields) {
   return Gather([&](std::vector<Value>& values) {
     for (const auto& field : fields)
-      values.push_back({std::string(field.path), ShownOrEmpty([&] { return field.read(root); })});
+      values.push_back({std::string(field.path), At(field.path, [&] {
+                          return ShownOrEmpty([&] { return field.read(root); });
+                        })});
   });
 }
 

@@ -15,7 +15,7 @@ namespace namespace_patch {
 // encoding. Text holding NUL bytes is a 16-bit encoding: it is taken as UTF-16 in the byte order
 // of its byte-order mark (or of its leading "<" when it has none), adjusted unit by unit and
 // written back in that same byte order with its mark, if it had one. Anything else (odd length,
-// NUL characters, UTF-32) fails with std::runtime_error rather than lose content.
+// NUL characters, UTF-32) fails with errors::Error rather than lose content.
 std::string AdjustedRequestBytes(std::string_view bytes, std::string_view typesNamespace);
 
 // Adjusts the file in place with the shared types namespace, replacing it atomically; a failure

@@ -1,7 +1,5 @@
 #include "query_tool/orvane_window.h"
 
-#include <stdexcept>
-
 #include "listings/layout_choice.h"
 #include "listings/query.h"
 #include "namespace_patch/namespace_patch.h"
@@ -79,7 +77,7 @@ class OrvaneHandlers : public window_shell::ShellHandlers {
   // fails.
   void OnSave(TForm1& form) override {
     form.SaveRequest(ProposedRequestName(form.Now()), [&](const std::filesystem::path& file) {
-      if (!request_) throw std::runtime_error("there is no request to save yet");
+      if (!request_) throw errors::Error("there is no request to save yet");
       const Layout layout = LayoutChosen(form);
       binding::DocumentInLayout(*request_, layout)->SaveToFile(file);
       if (layout == Layout::Specified) namespace_patch::AdjustSavedRequest(file);

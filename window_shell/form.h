@@ -47,6 +47,7 @@
 #include <string>
 #include <vector>
 
+#include "errors/errors.h"
 #include "listings/grid.h"
 #include "window_shell/log_line.h"
 #include "window_shell/memo.h"
@@ -104,10 +105,10 @@ struct ShellDescription {
 
 // A failure whose reason the user reads: after the handler's failed line the log shows
 // `message` (a log message, starting with " - ").
-class ShownFailure : public std::runtime_error {
+class ShownFailure : public errors::Error {
  public:
   explicit ShownFailure(const QString& message)
-      : std::runtime_error(message.toStdString()), message_(message) {}
+      : errors::Error(message.toStdString()), message_(message) {}
   const QString& message() const { return message_; }
 
  private:
