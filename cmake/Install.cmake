@@ -76,6 +76,9 @@ endif()
 # completion (loaded on demand by bash-completion from its folder under the prefix).
 install(TARGETS nfse RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT programs)
 nfse_install_without_debug_info(nfse ${CMAKE_INSTALL_BINDIR} programs)
+# The service's schemas the checks are built with, for users' own tools.
+install(FILES ${NFSE_BUILT_SCHEMAS}
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/nfse-tools/schemas COMPONENT programs)
 install(FILES ${PROJECT_SOURCE_DIR}/nfse/nfse.1
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT programs)
 install(FILES ${PROJECT_SOURCE_DIR}/nfse/nfse.bash-completion RENAME nfse
