@@ -14,12 +14,23 @@ inline std::string Namespace(std::string_view schema) {
 }
 inline const std::string kTypes = Namespace("tipos_v03.xsd");
 
+// The declaration and the start tag of `root`, the document's namespace under `prefix` (none:
+// the default namespace) and the shared types under `typesPrefix`: the first line, and the
+// second.
+inline std::string Start(std::string_view root, std::string_view schema,
+                         std::string_view prefix = {}, std::string_view typesPrefix = "tipos") {
+  const auto declared = [](std::string_view p) {
+    return p.empty() ? std::string(" xmlns=\"") : " xmlns:" + std::string(p) + "=\"";
+  };
+  const std::string tag =
+      prefix.empty() ? std::string(root) : std::string(prefix) + ":" + std::string(root);
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<" + tag + declared(prefix) +
+         Namespace(schema) + "\"" + declared(typesPrefix) + kTypes + "\">\n";
+}
+
 // Lines 5 to 10: IdentificacaoNfse, Numero, Cnpj, InscricaoMunicipal, CodigoMunicipio.
 inline std::string CancelRequest() {
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-         "<p1:CancelarNfseEnvio xmlns:p1=\"" +
-         Namespace("servico_cancelar_nfse_envio_v03.xsd") + "\" xmlns:tipos=\"" + kTypes +
-         "\">\n"
+  return Start("CancelarNfseEnvio", "servico_cancelar_nfse_envio_v03.xsd", "p1") +
          "  <Pedido>\n"
          "    <tipos:InfPedidoCancelamento Id=\"ID1\">\n"
          "      <tipos:IdentificacaoNfse>\n"
@@ -51,10 +62,7 @@ inline std::string Signature(std::string_view reference) {
 
 // Lines 9 and 10: Sucesso, DataHora.
 inline std::string CancelResponse() {
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-         "<CancelarNfseResposta xmlns=\"" +
-         Namespace("servico_cancelar_nfse_resposta_v03.xsd") + "\" xmlns:tipos=\"" + kTypes +
-         "\">\n"
+  return Start("CancelarNfseResposta", "servico_cancelar_nfse_resposta_v03.xsd") +
          "  <Cancelamento>\n"
          "    <tipos:Confirmacao Id=\"C1\">\n"
          "      <tipos:Pedido>\n"
@@ -77,10 +85,7 @@ inline std::string CancelResponse() {
 
 // Lines 4 to 6: Numero, Serie, Tipo; line 9: the provider's Cnpj.
 inline std::string QueryRequest() {
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-         "<ConsultarNfseRpsEnvio xmlns=\"" +
-         Namespace("servico_consultar_nfse_rps_envio_v03.xsd") + "\" xmlns:tipos=\"" + kTypes +
-         "\">\n"
+  return Start("ConsultarNfseRpsEnvio", "servico_consultar_nfse_rps_envio_v03.xsd") +
          "  <IdentificacaoRps>\n"
          "    <tipos:Numero>45</tipos:Numero>\n"
          "    <tipos:Serie>UNICA</tipos:Serie>\n"
@@ -96,10 +101,7 @@ inline std::string QueryRequest() {
 // A typical answer: the invoice with its values, parties and issuer, and its signature; the
 // shared types as the default namespace, as the service often writes them. Line 8: DataEmissao.
 inline std::string QueryResponse() {
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-         "<r:ConsultarNfseRpsResposta xmlns:r=\"" +
-         Namespace("servico_consultar_nfse_rps_resposta_v03.xsd") + "\" xmlns=\"" + kTypes +
-         "\">\n"
+  return Start("ConsultarNfseRpsResposta", "servico_consultar_nfse_rps_resposta_v03.xsd", "r", "") +
          "<r:CompNfse>\n"
          "<Nfse>\n"
          "<InfNfse Id=\"N1\">\n"
