@@ -134,6 +134,10 @@ int Run(const std::vector<std::string>& args, const Streams& streams) {
       "query services: CancelarNfseEnvio, CancelarNfseResposta, ConsultarNfseRpsEnvio "
       "and ConsultarNfseRpsResposta.",
       "nfse");
+  // A path such as "/data/response.xml" is a file on every platform (root-relative on Windows,
+  // and what MSYS shells pass there), never a Windows-style "/option". Set before the commands
+  // are added, which take it from here.
+  app.allow_windows_style_options(false);
   app.require_subcommand(1);
   app.footer(std::string(kCommands) + kInputsAndStatuses);
 
