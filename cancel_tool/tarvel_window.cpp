@@ -3,6 +3,7 @@
 #include "cancel_documents/request.h"
 #include "cancel_documents/response.h"
 #include "cancel_tool/proposed_name.h"
+#include "checks/checks.h"
 #include "listings/cancel.h"
 #include "listings/layout_choice.h"
 #include "window_shell/window_shell.h"
@@ -94,6 +95,15 @@ class TarvelHandlers : public ShellHandlers {
       const listings::Listing listing = listings::ListCancelResponse(*response_);
       form.LowerListing().AddLines(listings::Lines(listing.values));
       listings::ThrowIfStopped(listing);
+    });
+  }
+
+  // "Validar": the last file saved or opened on the tab in front, against the service's schemas
+  // (the platform's own when the user chose their folder).
+  void OnValidate(TForm1& form) override {
+    form.ValidateFile([&form](const std::filesystem::path& file) {
+      const checks::Report report = checks::CheckFile(file, form.SchemaFolder());
+      return window_shell::Verdict{checks::Lines(report), report.Valid()};
     });
   }
 

@@ -45,6 +45,9 @@ endif()
 # The command line needs no Qt: it is installed by every build, with its manual page and its bash
 # completion (loaded on demand by bash-completion from its folder under the prefix).
 install(TARGETS nfse RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT programs)
+# The service's schemas the checks are built with, for users' own tools.
+install(FILES ${NFSE_BUILT_SCHEMAS}
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/nfse-tools/schemas COMPONENT programs)
 install(FILES ${PROJECT_SOURCE_DIR}/nfse/nfse.1
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT programs)
 install(FILES ${PROJECT_SOURCE_DIR}/nfse/nfse.bash-completion RENAME nfse

@@ -10,6 +10,7 @@
 #include "nfse/messages.h"
 #include "nfse/output.h"
 #include "nfse/progress.h"
+#include "nfse/validate.h"
 
 namespace nfse {
 
@@ -27,6 +28,7 @@ constexpr const char* kCommands =
     "  nfse list [--layout specified|service|auto] [--format text|json] FILE...\n"
     "  nfse convert --to specified|service IN OUT\n"
     "  nfse unwrap ENVELOPE OUT\n"
+    "  nfse validate [--schemas DIR] [--format text|json] FILE...\n"
     "Run \"nfse COMMAND --help\" for a command's options.\n\n";
 
 Listed ListOne(const std::string& file, std::optional<Layout> layout, std::istream& in) {
@@ -128,10 +130,14 @@ std::optional<Layout> LayoutChoice(const std::string& name) {
 
 int Run(const std::vector<std::string>& args, const Streams& streams) {
   CLI::App app(
-      "Lists, converts and unwraps the XML messages of the NFS-e cancellation and "
+      "Lists, converts, unwraps and validates the XML messages of the NFS-e cancellation and "
       "query services: CancelarNfseEnvio, CancelarNfseResposta, ConsultarNfseRpsEnvio "
       "and ConsultarNfseRpsResposta.",
       "nfse");
+  // A path such as "/data/response.xml" is a file on every platform (root-relative on Windows,
+  // and what MSYS shells pass there), never a Windows-style "/option". Set before the commands
+  // are added, which take it from here.
+  app.allow_windows_style_options(false);
   app.require_subcommand(1);
   app.footer(std::string(kCommands) + kInputsAndStatuses);
 
@@ -169,7 +175,24 @@ int Run(const std::vector<std::string>& args, const Streams& streams) {
   unwrap->add_option("ENVELOPE", unwrapIn, "The SOAP 1.1 or 1.2 envelope")->required();
   unwrap->add_option("OUT", unwrapOut, "The file to write (\"-\": standard output)")->required();
 
-  for (CLI::App* command : {list, convert, unwrap}) command->footer(kInputsAndStatuses);
+  CLI::App* validate = app.add_subcommand(
+      "validate",
+      "Checks each file against the service's schemas: its findings, one a line, then its verdict");
+  std::string schemaFolder;
+  validate->add_option("--schemas", schemaFolder,
+                       "A folder of the platform's own schema files, used instead of the built-in "
+                       "schemas; nothing is fetched from the network");
+  std::string validateFormat = "text";
+  validate
+      ->add_option("--format", validateFormat,
+                   "text: FILE:LINE: PATH: message, then FILE: válido or inválido; json: an array "
+                   "of one object per file")
+      ->check(CLI::IsMember({"text", "json"}))
+      ->capture_default_str();
+  std::vector<std::string> validated;
+  validate->add_option("FILE", validated, "The files to check, in order")->required();
+
+  for (CLI::App* command : {list, convert, unwrap, validate}) command->footer(kInputsAndStatuses);
 
   try {
     std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -181,6 +204,11 @@ int Run(const std::vector<std::string>& args, const Streams& streams) {
   if (list->parsed()) {
     return ListFiles(files, LayoutChoice(layoutName),
                      formatName == "json" ? Format::Json : Format::Text, streams);
+  }
+  if (validate->parsed()) {
+    return ValidateFiles(
+        validated, schemaFolder.empty() ? std::nullopt : std::optional<std::string>(schemaFolder),
+        validateFormat == "json" ? Format::Json : Format::Text, streams);
   }
   if (convert->parsed())
     return ConvertFile(convertIn, convertOut, *binding::LayoutNamed(targetName), streams);

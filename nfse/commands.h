@@ -9,6 +9,7 @@
 //   nfse list [--layout specified|service|auto] [--format text|json] FILE...
 //   nfse convert --to specified|service IN OUT
 //   nfse unwrap ENVELOPE OUT
+//   nfse validate [--schemas DIR] [--format text|json] FILE...
 namespace nfse {
 
 // The exit statuses.

@@ -1,5 +1,6 @@
 #include "query_tool/orvane_window.h"
 
+#include "checks/checks.h"
 #include "listings/layout_choice.h"
 #include "listings/query.h"
 #include "namespace_patch/namespace_patch.h"
@@ -97,6 +98,15 @@ class OrvaneHandlers : public window_shell::ShellHandlers {
       form.UpperListing().AddLines(listings::Lines(invoice));
       form.LowerListing().AddLines(listings::Lines(messages));
       listings::ThrowIfStopped(listing);
+    });
+  }
+
+  // "Validar": the last file saved or opened on the tab in front, against the service's schemas
+  // (the platform's own when the user chose their folder).
+  void OnValidate(TForm1& form) override {
+    form.ValidateFile([&form](const std::filesystem::path& file) {
+      const checks::Report report = checks::CheckFile(file, form.SchemaFolder());
+      return window_shell::Verdict{checks::Lines(report), report.Valid()};
     });
   }
 

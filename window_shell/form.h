@@ -33,12 +33,22 @@
 //   LowerListing()  Memo5               OnOpenResponse()  Button3
 //   ServiceLayout() ServiceLayout       OnClear()         Button14 and Button4
 //                   (an action, shown by ToolButton1 and ToolButton2 in the button bars)
+//   Validate()      Validate            (an action, shown by ValidateButton1 and
+//                                        ValidateButton2, whose menus hold SchemaFolder and
+//                                        BuiltInSchemas; the folder is asked with
+//                                        SchemaFolderDialog)
+//
+// "Validar" (OnValidate, through ValidateFile()) checks the file of the tab in front, which the
+// shell keeps: the last file saved or opened on that tab, with the reason its action failed, if
+// it did. The program gives the check; the shell logs its findings and verdict. Actions placed
+// with the others in both button bars are listed once in BarActions().
 
 #include <QDateTime>
 #include <QLoggingCategory>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -57,6 +67,8 @@
 
 class QAction;
 class QFileDialog;
+class QHBoxLayout;
+class QMenu;
 class QTabWidget;
 class TForm1;
 
@@ -115,6 +127,13 @@ class ShownFailure : public errors::Error {
   QString message_;
 };
 
+// What Validar shows of a file: one line per finding, in the check's order, and whether the
+// service would accept the file.
+struct Verdict {
+  std::vector<std::string> findings;  // UTF-8, one line each
+  bool valid = false;
+};
+
 // Fails an Open under the service choice whose file has its elements in the specified layout:
 // a ShownFailure that tells the user which layout the file is in.
 [[noreturn]] void RefuseFileInSpecifiedLayout();
@@ -130,6 +149,7 @@ class ShellHandlers {
   virtual void OnOpenRequest(TForm1& form) = 0;   // "Abrir" on the request tab
   virtual void OnSave(TForm1& form) = 0;          // "2.Salvar"
   virtual void OnOpenResponse(TForm1& form) = 0;  // "Abrir" on the response tab
+  virtual void OnValidate(TForm1& form) = 0;      // "Validar"
 };
 
 // Where a handler's failure is told with its reason (category "nfse.handlers", warnings): the
@@ -167,6 +187,14 @@ class TForm1 : public QWidget {
   QAction& ServiceLayout() const { return *serviceLayout_; }
   // Whether New, Open and Save use the service layout now.
   bool ServiceLayoutChosen() const;
+  // "Validar": shown as a button in both button bars; it opens no dialog.
+  QAction& Validate() const { return *validate_; }
+  // The folder of the platform's own schemas Validar uses, if the user chose one (remembered
+  // between runs); none: the built-in schemas. Chosen with the actions of the Validar button's
+  // menu: SchemaFolder asks for it with SchemaFolderDialog, BuiltInSchemas forgets it.
+  std::optional<std::filesystem::path> SchemaFolder() const;
+  // The actions shown as buttons in both button bars, after the fixed buttons, in order.
+  const std::vector<QAction*>& BarActions() const { return barActions_; }
 
   const QString& Title() const { return title_; }
   const QString& LastOpenedPath() const { return lastOpenedPath_; }
@@ -195,6 +223,12 @@ class TForm1 : public QWidget {
   // when there is nothing to save. Then the file is previewed and the Save succeeded line logged.
   void SaveRequest(const QString& name,
                    const std::function<void(const std::filesystem::path& file)>& save);
+  // "Validar": the file of the tab in front (the request or the response tab; on another tab,
+  // the tab of the last file saved or opened), given to `check`. Logs the reason the file's
+  // last action failed, if it did, then one line per finding and the verdict line, which ends
+  // in ": válido" or ": inválido". With no file yet, or when `check` fails, a line says so.
+  void ValidateFile(
+      const std::function<window_shell::Verdict(const std::filesystem::path& file)>& check);
 
   // The clock of every time stamp; the system's local time unless replaced.
   QDateTime Now() const { return clock_(); }
@@ -209,9 +243,22 @@ class TForm1 : public QWidget {
   QString LayoutMark() const;
   // A handler's one failure guard: any failure of `steps` ends them, logs `failedMessage` (and,
   // for a ShownFailure, its message), each ending with `mark`, and tells its reason on
-  // FailureLog, naming the `handler`; what was done before it stays done.
-  void Guarded(const char* handler, const QString& failedMessage, const QString& mark,
-               const std::function<void()>& steps);
+  // FailureLog, naming the `handler`; what was done before it stays done. Returns the failure's
+  // reason as Validar tells it, or none when the steps succeeded.
+  std::optional<QString> Guarded(const char* handler, const QString& failedMessage,
+                                 const QString& mark, const std::function<void()>& steps);
+  // A file an action of the current action's tab saved or opened (`action` is its caption), and
+  // the reason it failed, if it did.
+  struct TabFile {
+    QString path;
+    QString action;
+    std::optional<QString> failure;
+  };
+  TabFile& Record(const QString& path, const QString& action);
+  void ChooseSchemaFolder();
+  void UseBuiltInSchemas();
+  // A button for each of BarActions() at the end of a bar, named after its action and `bar`.
+  void AddBarActions(QHBoxLayout& bar, int barNumber);
 
   QWidget* MakeInformationPage();
   QWidget* MakeRequestPage(const window_shell::ShellDescription& description);
@@ -236,6 +283,16 @@ class TForm1 : public QWidget {
   TWebBrowser* preview_ = nullptr;
   QWidget* responsePage_ = nullptr;
   QAction* serviceLayout_ = nullptr;
+  QAction* validate_ = nullptr;
+  QMenu* validateMenu_ = nullptr;
+  std::vector<QAction*> barActions_;
+  QString settingsFile_;
+  QFileDialog* schemaFolderDialog_ = nullptr;
+  // The files of the request and response tabs, by tab index; the tab whose button started the
+  // current action, and the tab of the last file recorded.
+  std::array<TabFile, 4> tabFiles_;
+  int actionTab_ = window_shell::kRequestTab;
+  int lastTab_ = window_shell::kRequestTab;
   QFileDialog* saveDialog_ = nullptr;
   QFileDialog* openDialog_ = nullptr;
 };

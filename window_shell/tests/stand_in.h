@@ -79,6 +79,16 @@ class StandInHandlers : public ShellHandlers {
       for (qsizetype i = 0; i < lines.size(); ++i) listed.append(FileValue(lines, i));
     });
   }
+  // "Validar": a finding per line of the file but its first, valid when the first is "valid".
+  void OnValidate(TForm1& form) override {
+    form.ValidateFile([](const std::filesystem::path& file) {
+      const QStringList lines = FileLines(QString::fromStdU16String(file.u16string()));
+      Verdict verdict{{}, lines.first() == QStringLiteral("valid")};
+      for (qsizetype i = 1; i < lines.size(); ++i)
+        verdict.findings.push_back(lines[i].toStdString());
+      return verdict;
+    });
+  }
 
  private:
   const StandInState& state_;
