@@ -28,10 +28,11 @@ struct DocumentOptions {
   std::string PrefixBase = "NS";
 };
 
-// How files are parsed: synchronously, never validated, never resolving anything external. These
-// fields make the parser's flags. Whitespace-only text between elements is dropped under the
-// specified layout and kept under the service layout, so that a signed file saves again with its
-// signature's text exactly as it came.
+// How files are parsed: synchronously, never validated, never resolving anything external; the
+// first, second and fourth fields record that and stay false. Only poPreserveWhiteSpace changes
+// the parser's flags: whitespace-only text between elements is dropped under the specified layout
+// and kept under the service layout, so that a signed file saves again with its signature's text
+// exactly as it came.
 struct ParseOptions {
   bool poResolveExternals = false;
   bool poValidateOnParse = false;

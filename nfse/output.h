@@ -14,7 +14,7 @@ namespace nfse {
 // One file as listed: the document its root names and the layout it was read in (none when the
 // file was not read that far), its values in listing order, and why it failed, if it did.
 struct Listed {
-  std::string file;  // as given, 8-bit text in the user's code page
+  std::string file;  // as given, UTF-8
   std::optional<std::string> document;
   std::optional<binding::Layout> layout;
   std::vector<listings::Value> values;
