@@ -52,10 +52,17 @@ void Collect(const char*, int, const char*, const char*, const char*, int code,
   said->push_back(std::move(text));
 }
 
-void Load(const char* provider) {
-  if (!OSSL_PROVIDER_load(nullptr, provider))
-    throw Error(std::string("OpenSSL's ") + provider + " provider could not be loaded");
-}
+// A loaded provider stays loaded until the program ends, and is unloaded then: left loaded, it
+// outlives OpenSSL's own clean-up, which frees only what it loaded itself.
+struct Provider {
+  explicit Provider(const char* name) : loaded(OSSL_PROVIDER_load(nullptr, name)) {
+    if (!loaded) throw Error(std::string("OpenSSL's ") + name + " provider could not be loaded");
+  }
+  ~Provider() { OSSL_PROVIDER_unload(loaded); }
+  Provider(const Provider&) = delete;
+  Provider& operator=(const Provider&) = delete;
+  OSSL_PROVIDER* loaded;
+};
 
 void Check(int result, const char* what) {
   if (result < 0) throw Error(std::string("xmlsec1 could not start: ") + what);
@@ -66,8 +73,8 @@ void Check(int result, const char* what) {
 void Initialise() {
   static const bool started = [] {
     xmlInitParser();
-    Load("legacy");
-    Load("default");
+    static const Provider legacy("legacy");
+    static const Provider base("default");
     Check(xmlSecInit(), "xmlSecInit");
     Check(xmlSecCheckVersion(), "its version differs from the headers'");
     Check(xmlSecCryptoAppInit(nullptr), "xmlSecCryptoAppInit");

@@ -46,10 +46,6 @@ class SecretBytes {
   std::string bytes_;
 };
 
-std::string Named(const std::filesystem::path& path) {
-  return "\"" + path.filename().string() + "\"";
-}
-
 struct Loaded {
   PrivateKey key;
   Cert certificate;
@@ -61,19 +57,18 @@ bool MacVerifies(PKCS12* p12, std::string_view password) {
   return verified;
 }
 
-Loaded FromPkcs12(const SecretBytes& bytes, const std::filesystem::path& file,
-                  const PasswordPrompt& prompt) {
+Loaded FromPkcs12(const SecretBytes& bytes, const PasswordPrompt& prompt) {
   const Pkcs12 p12(d2i_PKCS12_bio(bytes.Read().get(), nullptr));
   if (!p12) {
     ERR_clear_error();
-    throw Error(Named(file) + " is neither a PKCS#12 file (.pfx, .p12) nor a PEM key");
+    throw Error("it is neither a PKCS#12 file (.pfx, .p12) nor a PEM key");
   }
   // A file without a password, or with an empty one, opens without asking.
   Password password;
   if (PKCS12_mac_present(p12.get()) && !MacVerifies(p12.get(), "")) {
     password = prompt();
     if (!MacVerifies(p12.get(), password.View()))
-      throw WrongPassword("the password does not open " + Named(file));
+      throw WrongPassword("wrong password: it does not open the key");
   }
   EVP_PKEY* key = nullptr;
   X509* certificate = nullptr;
@@ -82,10 +77,10 @@ Loaded FromPkcs12(const SecretBytes& bytes, const std::filesystem::path& file,
   Loaded loaded{PrivateKey(key), Cert(certificate)};
   const CertStack others(chain);
   if (!parsed) {
-    throw Error(Named(file) + " could not be decrypted: " + OpenSslReason());
+    throw Error("the key could not be decrypted: " + OpenSslReason());
   }
-  if (!loaded.key) throw Error(Named(file) + " holds no private key");
-  if (!loaded.certificate) throw Error(Named(file) + " holds no certificate for its key");
+  if (!loaded.key) throw Error("it holds no private key");
+  if (!loaded.certificate) throw Error("it holds no certificate for its key");
   return loaded;
 }
 
@@ -112,7 +107,7 @@ Cert PemCertificate(const SecretBytes& bytes) {
   return Cert(PEM_read_bio_X509(bytes.Read().get(), nullptr, nullptr, nullptr));
 }
 
-Loaded FromPem(const SecretBytes& bytes, const std::filesystem::path& file,
+Loaded FromPem(const SecretBytes& bytes,
                const std::optional<std::filesystem::path>& certificateFile,
                const PasswordPrompt& prompt) {
   PemPrompt state{&prompt};
@@ -121,8 +116,8 @@ Loaded FromPem(const SecretBytes& bytes, const std::filesystem::path& file,
       nullptr};
   if (!loaded.key) {
     const std::string reason = OpenSslReason();
-    if (state.asked) throw WrongPassword("the password does not open " + Named(file));
-    throw Error(Named(file) + " holds no PEM private key" + (reason.empty() ? "" : ": " + reason));
+    if (state.asked) throw WrongPassword("wrong password: it does not open the key");
+    throw Error("it holds no PEM private key" + (reason.empty() ? "" : ": " + reason));
   }
   if (certificateFile) {
     const SecretBytes certificateBytes(*certificateFile);
@@ -130,11 +125,10 @@ Loaded FromPem(const SecretBytes& bytes, const std::filesystem::path& file,
     if (!loaded.certificate) {
       loaded.certificate.reset(d2i_X509_bio(certificateBytes.Read().get(), nullptr));
     }
-    if (!loaded.certificate) throw Error(Named(*certificateFile) + " holds no certificate");
+    if (!loaded.certificate) throw Error("the certificate file holds no certificate");
   } else {
     loaded.certificate = PemCertificate(bytes);
-    if (!loaded.certificate)
-      throw Error(Named(file) + " holds no certificate: name it with the key's certificate");
+    if (!loaded.certificate) throw Error("it holds no certificate: name the key's certificate too");
   }
   ERR_clear_error();
   return loaded;
@@ -147,11 +141,11 @@ SigningKey LoadSigningKey(const std::filesystem::path& keyFile,
                           const PasswordPrompt& prompt) {
   Initialise();
   const SecretBytes bytes(keyFile);
-  Loaded loaded = bytes.IsPem() ? FromPem(bytes, keyFile, certificateFile, prompt)
-                                : FromPkcs12(bytes, keyFile, prompt);
+  Loaded loaded =
+      bytes.IsPem() ? FromPem(bytes, certificateFile, prompt) : FromPkcs12(bytes, prompt);
   if (X509_check_private_key(loaded.certificate.get(), loaded.key.get()) != 1) {
     ERR_clear_error();
-    throw Error("the private key of " + Named(keyFile) + " is not the certificate's");
+    throw Error("the private key is not the certificate's");
   }
 
   auto impl = std::make_unique<SigningKey::Impl>();

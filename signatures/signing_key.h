@@ -30,7 +30,8 @@ class SigningKey {
 // way (RC2-40, 3DES), which holds its certificate; or a PEM private key, with its certificate in
 // `certificateFile` or else in the same file. `prompt` is asked for the password only when the
 // key is encrypted. Fails with WrongPassword when the password does not open it, and with Error
-// when the file is not a key, holds no certificate, or the key is not the certificate's.
+// when the file is not a key, holds no certificate, or the key is not the certificate's. The
+// messages speak of "it", the file the caller names.
 SigningKey LoadSigningKey(const std::filesystem::path& keyFile,
                           const std::optional<std::filesystem::path>& certificateFile,
                           const PasswordPrompt& prompt);

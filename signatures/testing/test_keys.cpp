@@ -120,9 +120,11 @@ void WritePkcs12(const std::filesystem::path& path, EVP_PKEY* key, X509* cert, c
 }
 
 TestKeys Make(const std::filesystem::path& folder) {
-  // Legacy PKCS#12 needs OpenSSL's legacy provider, as reading one does.
-  OSSL_PROVIDER_load(nullptr, "legacy");
-  OSSL_PROVIDER_load(nullptr, "default");
+  // Legacy PKCS#12 needs OpenSSL's legacy provider, as reading one does; both are unloaded when
+  // the program ends, before OpenSSL cleans up.
+  using Provider = std::unique_ptr<OSSL_PROVIDER, decltype(&OSSL_PROVIDER_unload)>;
+  static const Provider legacy(OSSL_PROVIDER_load(nullptr, "legacy"), &OSSL_PROVIDER_unload);
+  static const Provider base(OSSL_PROVIDER_load(nullptr, "default"), &OSSL_PROVIDER_unload);
   TestKeys keys;
   const Key caKey = NewKey();
   const Cert ca = Issue({"AC DE TESTE", nullptr, {}}, caKey.get(), nullptr, nullptr, true);

@@ -83,7 +83,7 @@ TEST(Keys, AWrongPasswordIsToldApartFromAFileThatIsNoKey) {
     } catch (const WrongPassword&) {
       ADD_FAILURE() << "a file that is no key taken for a wrong password";
     } catch (const Error& e) {
-      EXPECT_NE(std::string(e.what()).find("not-a-key.pfx"), std::string::npos) << e.what();
+      EXPECT_EQ(std::string(e.what()).find("password"), std::string::npos) << e.what();
     }
   }
   EXPECT_EQ(prompt.asked, 0);
