@@ -7,6 +7,7 @@
 #include "cancel_tool/proposed_name.h"
 #include "listings/cancel.h"
 #include "listings/layout_choice.h"
+#include "signatures/signer.h"
 #include "window_shell/window_shell.h"
 
 namespace cancel_tool {
@@ -74,7 +75,7 @@ class TarvelHandlers : public ShellHandlers {
   // "Abrir" on the request tab: a saved request, read in the chosen layout, back into the grids,
   // up to a value that cannot be read.
   void OnOpenRequest(TForm1& form) override {
-    form.OpenFile([&](const QString& path) {
+    form.OpenFile(window_shell::kRequestTab, [&](const QString& path) {
       request_ =
           AcceptedInItsLayout(request::OpenCancelarNfseEnvio(Local(path), ChosenLayout(form)),
                               RefuseFileInSpecifiedLayout);
@@ -97,7 +98,7 @@ class TarvelHandlers : public ShellHandlers {
   // "Abrir" on the response tab: lists a cancellation response, read in the chosen layout, in the
   // lower listing box, up to a value that cannot be read.
   void OnOpenResponse(TForm1& form) override {
-    form.OpenFile([&](const QString& path) {
+    form.OpenFile(window_shell::kResponseTab, [&](const QString& path) {
       response_ =
           AcceptedInItsLayout(response::OpenCancelarNfseResposta(Local(path), ChosenLayout(form)),
                               RefuseFileInSpecifiedLayout);
@@ -107,9 +108,19 @@ class TarvelHandlers : public ShellHandlers {
     });
   }
 
+  // "Assinar": the request file last saved or opened, signed in place as a whole document, as
+  // the service's traffic signs it.
+  void OnSign(TForm1& form) override {
+    form.SignRequestFile([&](const auto& file, const auto& certificate, const auto& ask) {
+      const auto signer = signer_.SignInPlace(file, certificate, signatures::PromptThrough(ask));
+      return window_shell::SignedBy{signer.name, signatures::LastValidDay(signer)};
+    });
+  }
+
  private:
   std::shared_ptr<request::TXMLCancelarNfseEnvio> request_;
   std::shared_ptr<response::TXMLCancelarNfseResposta> response_;
+  signatures::Signer signer_;  // keeps the key, once loaded, for the run
 };
 
 }  // namespace

@@ -17,6 +17,8 @@ std::string Taxpayer(const signatures::Certificate& signer) {
   return "no CNPJ or CPF";
 }
 
+}  // namespace
+
 void WriteText(std::ostream& out, const Verified& verified) {
   out << ShownName(verified.file) << ": " << verified.document.value_or("(not an NFS-e message)")
       << '\n';
@@ -37,6 +39,8 @@ void WriteText(std::ostream& out, const Verified& verified) {
     if (s.valid) out << "    " << s.reason << '\n';
   }
 }
+
+namespace {
 
 template <class T>
 Json OrNull(const std::optional<T>& value) {
@@ -60,23 +64,14 @@ Json SignatureObject(const signatures::SignatureReport& s) {
 
 }  // namespace
 
-void VerificationWriter::Write(const Verified& verified) {
-  if (format_ == Format::Text) {
-    WriteText(out_, verified);
-    return;
-  }
+void WriteJson(std::ostream& out, const Verified& verified) {
   Json signatures = Json::array();
   for (const auto& s : verified.signatures) signatures.push_back(SignatureObject(s));
   const Json object = {{"file", verified.file},
                        {"document", OrNull(verified.document)},
                        {"signatures", std::move(signatures)},
                        {"error", OrNull(verified.error)}};
-  out_ << (first_ ? "[\n" : ",\n") << object.dump(-1, ' ', false, Json::error_handler_t::replace);
-  first_ = false;
-}
-
-void VerificationWriter::Finish() {
-  if (format_ == Format::Json) out_ << (first_ ? "[]\n" : "\n]\n");
+  out << object.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 }  // namespace nfse

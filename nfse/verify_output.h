@@ -20,24 +20,16 @@ struct Verified {
   std::optional<std::string> error;
 };
 
-// Prints verified files one after another:
-//   text  per file a line "FILE: DOCUMENT", then per signature a line naming it, the element it
-//         signs and its verdict ("valid" or "invalid: REASON"), and indented lines with its
-//         signer, the certificate's dates, the algorithms and whether the chain was checked;
-//   json  an array of one object per file: "file", "document", "signatures" (objects of
-//         "signature", "path", "valid", "signer", "cnpj" or "cpf", "not_before", "not_after",
-//         "canonicalization", "signature_method", "digest_method", "chain_checked", "reason")
-//         and "error".
-class VerificationWriter {
- public:
-  VerificationWriter(std::ostream& out, Format format) : out_(out), format_(format) {}
-  void Write(const Verified& verified);
-  void Finish();
+// How a verified file is printed:
+//   text  a line "FILE: DOCUMENT", then per signature a line naming it, the element it signs and
+//         its verdict ("valid" or "invalid: REASON"), and indented lines with its signer, the
+//         certificate's dates, the algorithms and whether the chain was checked;
+//   json  an object: "file", "document", "signatures" (objects of "signature", "path", "valid",
+//         "signer", "cnpj" or "cpf", "not_before", "not_after", "canonicalization",
+//         "signature_method", "digest_method", "chain_checked", "reason") and "error".
+void WriteText(std::ostream& out, const Verified& verified);
+void WriteJson(std::ostream& out, const Verified& verified);
 
- private:
-  std::ostream& out_;
-  Format format_;
-  bool first_ = true;
-};
+using VerificationWriter = FileWriter<Verified>;
 
 }  // namespace nfse

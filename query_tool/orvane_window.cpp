@@ -7,6 +7,7 @@
 #include "query_documents/query_documents.h"
 #include "query_tool/namespace_patch.h"
 #include "query_tool/proposed_name.h"
+#include "signatures/signer.h"
 #include "window_shell/window_shell.h"
 
 namespace query_tool {
@@ -70,7 +71,7 @@ class OrvaneHandlers : public window_shell::ShellHandlers {
   // "Abrir" on the request tab: a request file, read in the chosen layout, back into the grids,
   // up to a value that cannot be read.
   void OnOpenRequest(TForm1& form) override {
-    form.OpenFile([&](const QString& path) {
+    form.OpenFile(window_shell::kRequestTab, [&](const QString& path) {
       request_ = AcceptedInItsLayout(
           query_documents::OpenConsultarNfseRpsEnvio(path.toStdU16String(), ChosenLayout(form)),
           RefuseFileInSpecifiedLayout);
@@ -98,7 +99,7 @@ class OrvaneHandlers : public window_shell::ShellHandlers {
   // listing box, its return messages into the lower one. A value that cannot be read stops the
   // listing; no later line goes to either box.
   void OnOpenResponse(TForm1& form) override {
-    form.OpenFile([&](const QString& path) {
+    form.OpenFile(window_shell::kResponseTab, [&](const QString& path) {
       response_ = AcceptedInItsLayout(
           query_documents::OpenConsultarNfseRpsResposta(path.toStdU16String(), ChosenLayout(form)),
           RefuseFileInSpecifiedLayout);
@@ -110,9 +111,19 @@ class OrvaneHandlers : public window_shell::ShellHandlers {
     });
   }
 
+  // "Assinar": the request file last saved or opened, signed in place as a whole document: a
+  // saved file was adjusted already, so the signature covers the text as it will be sent.
+  void OnSign(TForm1& form) override {
+    form.SignRequestFile([&](const auto& file, const auto& certificate, const auto& ask) {
+      const auto signer = signer_.SignInPlace(file, certificate, signatures::PromptThrough(ask));
+      return window_shell::SignedBy{signer.name, signatures::LastValidDay(signer)};
+    });
+  }
+
  private:
   std::shared_ptr<query_documents::TXMLConsultarNfseRpsEnvio> request_;
   std::shared_ptr<query_documents::TXMLConsultarNfseRpsResposta> response_;
+  signatures::Signer signer_;  // keeps the key, once loaded, for the run
 };
 
 }  // namespace

@@ -47,6 +47,16 @@ void Password::RemoveLast() {
   text_.pop_back();
 }
 
+PasswordPrompt PromptThrough(PasswordAsker ask) {
+  return [ask = std::move(ask)] {
+    Password password;
+    ask([&](std::string_view typed) {
+      for (char c : typed) password.Append(c);
+    });
+    return password;
+  };
+}
+
 void Password::Wipe() {
   WipeSecret(text_.data(), text_.capacity());
   text_.clear();

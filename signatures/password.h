@@ -37,6 +37,12 @@ class Password {
 // by throwing.
 using PasswordPrompt = std::function<Password()>;
 
+// Asks for a password and hands what was typed to `take` (UTF-8), forgetting it afterwards; fails
+// by throwing. How a window asks, without knowing Password.
+using PasswordAsker = std::function<void(const std::function<void(std::string_view typed)>& take)>;
+// A prompt that asks through `ask` and keeps what it is handed in a Password.
+PasswordPrompt PromptThrough(PasswordAsker ask);
+
 // Overwrites `size` bytes at `data` in a way the compiler does not leave out.
 void WipeSecret(void* data, std::size_t size);
 

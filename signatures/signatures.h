@@ -7,6 +7,7 @@
 #include "signatures/certificate.h"
 #include "signatures/errors.h"
 #include "signatures/password.h"
+#include "signatures/signer.h"
 #include "signatures/signing.h"
 #include "signatures/signing_key.h"
 #include "signatures/verifying.h"

@@ -10,6 +10,7 @@
 #include <xmlsec/openssl/x509.h>
 
 #include <climits>
+#include <exception>
 
 #include "files/files.h"
 #include "signatures/certificate_fields.h"
@@ -87,6 +88,7 @@ Loaded FromPkcs12(const SecretBytes& bytes, const PasswordPrompt& prompt) {
 struct PemPrompt {
   const PasswordPrompt* prompt;
   bool asked = false;
+  std::exception_ptr failure;  // the prompt's own, passed on once OpenSSL has returned
 };
 
 // OpenSSL's password callback: asks the prompt only when the key turns out to be encrypted.
@@ -99,6 +101,7 @@ int PemPassword(char* buffer, int size, int, void* data) {
     password.View().copy(buffer, password.View().size());
     return static_cast<int>(password.View().size());
   } catch (...) {
+    state->failure = std::current_exception();
     return -1;
   }
 }
@@ -110,12 +113,13 @@ Cert PemCertificate(const SecretBytes& bytes) {
 Loaded FromPem(const SecretBytes& bytes,
                const std::optional<std::filesystem::path>& certificateFile,
                const PasswordPrompt& prompt) {
-  PemPrompt state{&prompt};
+  PemPrompt state{&prompt, false, nullptr};
   Loaded loaded{
       PrivateKey(PEM_read_bio_PrivateKey(bytes.Read().get(), nullptr, &PemPassword, &state)),
       nullptr};
   if (!loaded.key) {
     const std::string reason = OpenSslReason();
+    if (state.failure) std::rethrow_exception(state.failure);
     if (state.asked) throw WrongPassword("wrong password: it does not open the key");
     throw Error("it holds no PEM private key" + (reason.empty() ? "" : ": " + reason));
   }

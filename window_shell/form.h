@@ -33,6 +33,13 @@
 //   LowerListing()  Memo5               OnOpenResponse()  Button3
 //   ServiceLayout() ServiceLayout       OnClear()         Button14 and Button4
 //                   (an action, shown by ToolButton1 and ToolButton2 in the button bars)
+//   Sign()          Sign                CertificateDialog()  CertificateDialog
+//                   (an action, shown by  PasswordDialog()     PasswordDialog
+//                   SignButton on the request tab)
+//
+// "Assinar" (Sign()) signs the file last saved or opened on the request tab in place, through
+// the program's OnSign and the SignRequestFile() frame: the certificate file is remembered in
+// the program's settings, its password only asked (AskPassword()), never kept by the shell.
 
 #include <QDateTime>
 #include <QLoggingCategory>
@@ -45,6 +52,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "window_shell/log_line.h"
@@ -55,6 +63,7 @@
 
 class QAction;
 class QFileDialog;
+class QInputDialog;
 class QTabWidget;
 class TForm1;
 
@@ -106,6 +115,28 @@ class ShownFailure : public std::runtime_error {
 // a ShownFailure that tells the user which layout the file is in.
 [[noreturn]] void RefuseFileInSpecifiedLayout();
 
+// Thrown by a step when the user cancels one of its dialogs: the handler ends silently.
+class Cancelled : public std::exception {
+ public:
+  const char* what() const noexcept override { return "cancelled"; }
+};
+
+// Who signed a file, as the log line of "Assinar" tells it (UTF-8): the signer's name and the
+// last day their certificate is valid on, "2025-01-31".
+struct SignedBy {
+  std::string signer;
+  std::string lastValidDay;
+};
+
+// Asks the user for a password and hands what was typed (UTF-8) to `take`; fails with Cancelled.
+using PasswordAsker = std::function<void(const std::function<void(std::string_view typed)>& take)>;
+
+// A program's signing step: signs `file` in place with the key in `certificate`, asking its
+// password through `ask` when it needs one.
+using SignStep =
+    std::function<SignedBy(const std::filesystem::path& file,
+                           const std::filesystem::path& certificate, const PasswordAsker& ask)>;
+
 using ::TForm1;
 
 // A program's module state and handlers. The window owns it and releases it first when closing,
@@ -117,6 +148,7 @@ class ShellHandlers {
   virtual void OnOpenRequest(TForm1& form) = 0;   // "Abrir" on the request tab
   virtual void OnSave(TForm1& form) = 0;          // "2.Salvar"
   virtual void OnOpenResponse(TForm1& form) = 0;  // "Abrir" on the response tab
+  virtual void OnSign(TForm1& form) = 0;          // "Assinar"
 };
 
 // Where a handler's failure is told with its reason (category "nfse.handlers", warnings): the
@@ -148,15 +180,22 @@ class TForm1 : public QWidget {
   // window).
   QFileDialog& SaveDialog();
   QFileDialog& OpenDialog();
+  QFileDialog& CertificateDialog();
+  QInputDialog& PasswordDialog();
   // The response tab, for a program that adds a control of its own there.
   QWidget& ResponsePage() const { return *responsePage_; }
   // The choice of the service layout: checkable, off on first start, remembered between runs.
   QAction& ServiceLayout() const { return *serviceLayout_; }
   // Whether New, Open and Save use the service layout now.
   bool ServiceLayoutChosen() const;
+  // "Assinar": signs the request file in place.
+  QAction& Sign() const { return *sign_; }
 
   const QString& Title() const { return title_; }
   const QString& LastOpenedPath() const { return lastOpenedPath_; }
+  // The file last saved or opened on the request or response tab (kRequestTab, kResponseTab),
+  // one that failed to open included; empty before the first.
+  QString LastFileOf(int tab) const;
 
   void SelectTab(int index);
   // Shows the dialog; the chosen path (native separators) when the user confirmed, else none.
@@ -174,14 +213,24 @@ class TForm1 : public QWidget {
   // them logs the handler's failed line.
   // "1. Novo": `build`, then the New succeeded line.
   void NewRequest(const std::function<void()>& build);
-  // "Abrir": asks for a file (cancel ends silently), brings tab 0 to the front, `read(path)`,
-  // then records and previews the file and logs the Open succeeded line.
-  void OpenFile(const std::function<void(const QString& path)>& read);
+  // "Abrir" on `tab`: asks for a file (cancel ends silently), brings tab 0 to the front,
+  // `read(path)`, then records and previews the file and logs the Open succeeded line.
+  void OpenFile(int tab, const std::function<void(const QString& path)>& read);
   // "2.Salvar": proposes `name`, asks for a path (cancel ends silently), brings tab 0 to the
   // front and has `save` write the request to that file, replacing any file there; `save` fails
   // when there is nothing to save. Then the file is previewed and the Save succeeded line logged.
   void SaveRequest(const QString& name,
                    const std::function<void(const std::filesystem::path& file)>& save);
+
+  // "Assinar": `sign` signs the file last saved or opened on the request tab, with the
+  // certificate file the user chose (asked with CertificateDialog when none is remembered or the
+  // remembered one is gone, and remembered), then the file is previewed and the Sign succeeded
+  // line names the signer and the certificate's last valid day. Cancelling a dialog ends it
+  // silently; a failure's line says why.
+  void SignRequestFile(const window_shell::SignStep& sign);
+  // Shows PasswordDialog and hands what was typed to `take`, clearing it from the dialog and
+  // from the shell's own buffers; fails with Cancelled when the user cancels.
+  void AskPassword(const std::function<void(std::string_view typed)>& take);
 
   // The clock of every time stamp; the system's local time unless replaced.
   QDateTime Now() const { return clock_(); }
@@ -197,8 +246,13 @@ class TForm1 : public QWidget {
   // A handler's one failure guard: any failure of `steps` ends them, logs `failedMessage` (and,
   // for a ShownFailure, its message), each ending with `mark`, and tells its reason on
   // FailureLog, naming the `handler`; what was done before it stays done.
+  // A failure that a dialog was cancelled ends the steps silently. With `withReason` the failed
+  // line ends with the failure's own reason.
   void Guarded(const char* handler, const QString& failedMessage, const QString& mark,
-               const std::function<void()>& steps);
+               const std::function<void()>& steps, bool withReason = false);
+  // The certificate file to sign with: the remembered one while it exists, else one asked with
+  // CertificateDialog and remembered; none when the user cancels.
+  std::optional<QString> ChosenCertificate();
 
   QWidget* MakeInformationPage();
   QWidget* MakeRequestPage(const window_shell::ShellDescription& description);
@@ -210,7 +264,10 @@ class TForm1 : public QWidget {
   std::unique_ptr<window_shell::ShellHandlers> handlers_;
   std::vector<window_shell::GridField> fields_;
   QString lastOpenedPath_;
+  QString lastRequestFile_;
+  QString lastResponseFile_;
   QString title_;
+  QString settingsFile_;
   std::function<QDateTime()> clock_;
 
   QTabWidget* pages_ = nullptr;
@@ -223,6 +280,9 @@ class TForm1 : public QWidget {
   TWebBrowser* preview_ = nullptr;
   QWidget* responsePage_ = nullptr;
   QAction* serviceLayout_ = nullptr;
+  QAction* sign_ = nullptr;
   QFileDialog* saveDialog_ = nullptr;
   QFileDialog* openDialog_ = nullptr;
+  QFileDialog* certificateDialog_ = nullptr;
+  QInputDialog* passwordDialog_ = nullptr;
 };

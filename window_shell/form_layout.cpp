@@ -79,6 +79,19 @@ QPushButton* MakeButton(QLayout& bar, const char* name, const QString& caption) 
   return button;
 }
 
+// An action as a button like the handlers' own.
+void AddActionButton(QLayout& bar, QAction& action, const char* name) {
+  auto* button = new QToolButton;
+  button->setDefaultAction(&action);
+  button->setObjectName(QLatin1String(name));
+  button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  button->setFixedSize(kButtonWidth, kButtonHeight);
+  QFont font = button->font();
+  font.setBold(true);
+  button->setFont(font);
+  bar.addWidget(button);
+}
+
 // The layout choice at the right end of a button bar, so both request and response tabs show it.
 void AddChoiceButton(QLayout& bar, QAction& choice, const char* name) {
   QToolButton* button = MakeChoiceButton(choice);
@@ -183,7 +196,13 @@ TForm1::TForm1(ShellDescription description, std::unique_ptr<ShellHandlers> hand
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(description.caption);
   resize(996, 640);
-  serviceLayout_ = MakeServiceLayoutChoice(*this, SettingsFile(description.program));
+  settingsFile_ = SettingsFile(description.program);
+  serviceLayout_ = MakeServiceLayoutChoice(*this, settingsFile_);
+  sign_ = new QAction(QStringLiteral("Assinar"), this);
+  sign_->setObjectName(QStringLiteral("Sign"));
+  sign_->setToolTip(QStringLiteral(
+      "Assina o último pedido salvo ou aberto com o seu certificado A1 (.pfx, .p12)"));
+  connect(sign_, &QAction::triggered, this, [this] { handlers_->OnSign(*this); });
 
   pages_ = NewTabControl();
   pages_->setObjectName(QStringLiteral("PageControl25"));
@@ -265,6 +284,7 @@ QWidget* TForm1::MakeRequestPage(const ShellDescription& description) {
   QPushButton* open = MakeButton(*buttons, "Button12", QStringLiteral("Abrir"));
   QPushButton* save = MakeButton(*buttons, "Button11", QStringLiteral("2.Salvar"));
   QPushButton* clear = MakeButton(*buttons, "Button14", QStringLiteral("Limpar Campos"));
+  AddActionButton(*buttons, *sign_, "SignButton");
   buttons->addStretch(1);
   AddChoiceButton(*buttons, *serviceLayout_, "ToolButton1");
   connect(create, &QPushButton::clicked, this, [this] { handlers_->OnNew(*this); });

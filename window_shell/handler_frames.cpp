@@ -89,13 +89,15 @@ Failure CurrentFailure() {
 }  // namespace
 
 void TForm1::Guarded(const char* handler, const QString& failedMessage, const QString& mark,
-                     const std::function<void()>& steps) {
+                     const std::function<void()>& steps, bool withReason) {
   try {
     steps();
+  } catch (const Cancelled&) {
   } catch (...) {
     const Failure failure = CurrentFailure();
     qCWarning(FailureLog).noquote() << handler << "failed:" << failure.reason;
-    LogMessage(failedMessage + mark);
+    LogMessage(failedMessage + (withReason ? QStringLiteral(": ") + failure.reason : QString()) +
+               mark);
     if (failure.shown) LogMessage(*failure.shown + mark);
   }
 }
@@ -110,9 +112,16 @@ void TForm1::NewRequest(const std::function<void()>& build) {
   });
 }
 
-void TForm1::OpenFile(const std::function<void(const QString& path)>& read) {
+QString TForm1::LastFileOf(int tab) const {
+  return tab == kRequestTab    ? lastRequestFile_
+         : tab == kResponseTab ? lastResponseFile_
+                               : QString();
+}
+
+void TForm1::OpenFile(int tab, const std::function<void(const QString& path)>& read) {
   const std::optional<QString> path = Ask(OpenDialog());
   if (!path) return;
+  (tab == kRequestTab ? lastRequestFile_ : lastResponseFile_) = *path;
   SelectTab(kInformationTab);
   const QString mark = LayoutMark();
   Guarded("Open", messages::OpenFailed(title_), mark, [&] {
@@ -131,6 +140,7 @@ void TForm1::SaveRequest(const QString& name,
   const QString mark = LayoutMark();
   Guarded("Save", messages::SaveFailed(), mark, [&] {
     save(FilePath(*path));
+    lastRequestFile_ = *path;
     preview_->Navigate(*path);
     LogMessage(messages::SaveSucceeded(*path) + mark);
   });

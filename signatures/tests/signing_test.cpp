@@ -31,36 +31,14 @@ std::size_t Count(const std::string& text, const std::string& what) {
   return n;
 }
 
-struct SigningCase {
-  const char* name;
-  bool cancel;
-  Layout layout;
-  Placement placement;
-  Digest digest;
-};
-
-void PrintTo(const SigningCase& c, std::ostream* out) { *out << c.name; }
-
-const SigningCase kSigningCases[] = {
-    {"CancelDocumentSha1", true, Layout::Specified, Placement::Document, Digest::Sha1},
-    {"CancelDocumentSha256", true, Layout::Service, Placement::Document, Digest::Sha256},
-    {"CancelElementSha1", true, Layout::Service, Placement::Element, Digest::Sha1},
-    {"CancelElementSha256", true, Layout::Specified, Placement::Element, Digest::Sha256},
-    {"QueryDocumentSha1", false, Layout::Service, Placement::Document, Digest::Sha1},
-    {"QueryDocumentSha256", false, Layout::Specified, Placement::Document, Digest::Sha256},
-};
-
-class Signing : public ::testing::TestWithParam<SigningCase> {
+class Signing : public ::testing::TestWithParam<fixture::SigningCase> {
  protected:
-  std::string Request() const {
-    return GetParam().cancel ? fixture::CancelRequest(GetParam().layout)
-                             : fixture::QueryRequest(GetParam().layout);
-  }
+  std::string Request() const { return GetParam().Request(); }
   SigningOptions Options() const { return {GetParam().placement, GetParam().digest}; }
 };
 
 TEST_P(Signing, VerifiesAndAChangedValueDoesNot) {
-  const SigningCase& c = GetParam();
+  const fixture::SigningCase& c = GetParam();
   const std::string signed_ = SignedBytes(Request(), CompanyKey(), Options());
 
   const VerifiedDocument verified = VerifySignatures(signed_);
@@ -104,7 +82,7 @@ TEST_P(Signing, AgainReplacesTheSignatureAtItsPlace) {
   EXPECT_TRUE(VerifySignatures(twice).signatures.at(0).valid);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signatures, Signing, ::testing::ValuesIn(kSigningCases),
+INSTANTIATE_TEST_SUITE_P(Signatures, Signing, ::testing::ValuesIn(fixture::kSigningCases),
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SigningPlaces, BothPlacementsStandSideBySideAndEachVerifies) {

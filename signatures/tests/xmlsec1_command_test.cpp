@@ -35,25 +35,13 @@ int Xmlsec1Verifies(const std::filesystem::path& file, bool byId, const std::str
                  (byId ? " --id-attr:Id InfPedidoCancelamento " : " ") + Quoted(file));
 }
 
-struct Case {
-  const char* name;
-  bool cancel;
-  Layout layout;
-  Placement placement;
-  Digest digest;
-};
-
-void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
-
-class Xmlsec1Command : public ::testing::TestWithParam<Case> {};
+class Xmlsec1Command : public ::testing::TestWithParam<fixture::SigningCase> {};
 
 TEST_P(Xmlsec1Command, VerifiesWhatWeSignAndFailsAChangedCopy) {
-  const Case& c = GetParam();
+  const fixture::SigningCase& c = GetParam();
   const SigningKey key = LoadSigningKey(Keys().companyLegacy, std::nullopt,
                                         [] { return Password::FirstLineOf(testing::kPassword); });
-  const std::string request =
-      c.cancel ? fixture::CancelRequest(c.layout) : fixture::QueryRequest(c.layout);
-  const std::string signed_ = SignedBytes(request, key, {c.placement, c.digest});
+  const std::string signed_ = SignedBytes(c.Request(), key, {c.placement, c.digest});
   test_support::TempFolder folder;
   const bool byId = c.placement == Placement::Element;
   EXPECT_EQ(Xmlsec1Verifies(folder.Write("signed.xml", signed_), byId), 0);
@@ -64,16 +52,8 @@ TEST_P(Xmlsec1Command, VerifiesWhatWeSignAndFailsAChangedCopy) {
   EXPECT_NE(Xmlsec1Verifies(folder.Write("changed.xml", changed), byId), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Signatures, Xmlsec1Command,
-    ::testing::Values(
-        Case{"CancelDocumentSha1", true, Layout::Specified, Placement::Document, Digest::Sha1},
-        Case{"CancelDocumentSha256", true, Layout::Service, Placement::Document, Digest::Sha256},
-        Case{"CancelElementSha1", true, Layout::Service, Placement::Element, Digest::Sha1},
-        Case{"CancelElementSha256", true, Layout::Specified, Placement::Element, Digest::Sha256},
-        Case{"QueryDocumentSha1", false, Layout::Service, Placement::Document, Digest::Sha1},
-        Case{"QueryDocumentSha256", false, Layout::Specified, Placement::Document, Digest::Sha256}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Signatures, Xmlsec1Command, ::testing::ValuesIn(fixture::kSigningCases),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // A signature template as the service's signers write it, in namespace prefix `p` ("" for the
 // default namespace), for xmlsec1 to fill.
