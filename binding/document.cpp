@@ -195,7 +195,7 @@ void TXMLDocument::SaveToFile(const std::filesystem::path& path) const {
   try {
     files::WriteFileAtomically(path, bytes);
   } catch (const files::Error& e) {
-    throw Error(e.what());
+    throw Error(e.what(), e.Reason(), e.Where());
   }
 }
 
@@ -262,9 +262,15 @@ std::shared_ptr<TXMLDocument> OpenDocument(const std::filesystem::path& path, La
   try {
     bytes = files::ReadFileBytes(path);
   } catch (const files::Error& e) {
-    throw ParseError(e.what(), 0, {});
+    throw ParseError(e);
   }
-  return ParseBytes(bytes, path, layout);
+  try {
+    return ParseBytes(bytes, path, layout);
+  } catch (ParseError& e) {
+    const std::u8string name = path.u8string();
+    e.Complete(errors::Context::InFile(std::string(name.begin(), name.end())));
+    throw;
+  }
 }
 
 }  // namespace binding

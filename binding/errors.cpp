@@ -21,9 +21,17 @@ std::string Format(std::string_view pattern, std::string_view a, std::string_vie
 
 }  // namespace
 
-ParseError::ParseError(std::string_view reason, std::int64_t line, std::string_view sourceText)
+ParseError::ParseError(std::string_view reason, std::int64_t line, std::string_view sourceText,
+                       std::int64_t column)
     : Error(std::string(reason) + "\r\nLine: " + std::to_string(line) + "\r\n" +
-            std::string(sourceText)) {}
+                std::string(sourceText),
+            errors::Context::At(line, column)),
+      parserReason_(reason) {}
+
+ParseError::ParseError(const errors::Error& unreadable)
+    : Error(std::string(unreadable.what()) + "\r\nLine: 0\r\n", unreadable.Reason(),
+            unreadable.Where()),
+      parserReason_(unreadable.Reason()) {}
 
 ConversionError::ConversionError(std::string_view fromType, std::string_view toType)
     : Error(Format("Could not convert variant of type (%s) into type (%s)", fromType, toType)) {}

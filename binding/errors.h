@@ -1,22 +1,34 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "errors/errors.h"
 
 namespace binding {
 
 // Root of every failure the node layer raises; what() is the message shown to callers (UTF-8).
-class Error : public std::runtime_error {
+class Error : public errors::Error {
  public:
-  using std::runtime_error::runtime_error;
+  using errors::Error::Error;
 };
 
-// A file that cannot be read or is not well-formed XML.
+// A file that cannot be read or is not well-formed XML. Its fields hold the line and column of
+// the parser's first error (0 when it has none, as for a file that cannot be read) and, for a
+// file opened by name, the file.
 class ParseError : public Error {
  public:
-  ParseError(std::string_view reason, std::int64_t line, std::string_view sourceText);
+  ParseError(std::string_view reason, std::int64_t line, std::string_view sourceText,
+             std::int64_t column = 0);
+  // A file that could not be read, with the read's reason and file.
+  explicit ParseError(const errors::Error& unreadable);
+
+  // The parser's reason alone, without the line and its text that what() adds.
+  const std::string& ParserReason() const { return parserReason_; }
+
+ private:
+  std::string parserReason_;
 };
 
 // A value whose text does not convert to the kind asked for.

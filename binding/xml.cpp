@@ -34,6 +34,7 @@ struct FirstError {
   bool seen = false;
   std::string reason;
   int line = 0;
+  int column = 0;
 };
 
 void RecordError(void* context, xmlError* error) {
@@ -45,6 +46,7 @@ void RecordError(void* context, xmlError* error) {
   while (!first->reason.empty() && (first->reason.back() == '\n' || first->reason.back() == '\r'))
     first->reason.pop_back();
   first->line = error->line;
+  first->column = error->int2;  // libxml2 keeps the column there
 }
 
 // The first characters of the offending line, as the error shows them.
@@ -117,7 +119,7 @@ DocPtr Parse(std::string_view bytes, int options) {
   if (!doc || first.seen || !parser->wellFormed || !parser->nsWellFormed) {
     if (!first.seen)
       first.reason = bytes.empty() ? "Document is empty" : "Not a well-formed XML document";
-    throw ParseError(first.reason, first.line, SourceText(bytes, first.line));
+    throw ParseError(first.reason, first.line, SourceText(bytes, first.line), first.column);
   }
   return doc;
 }

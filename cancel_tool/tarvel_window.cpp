@@ -1,7 +1,5 @@
 #include "cancel_tool/tarvel_window.h"
 
-#include <stdexcept>
-
 #include "cancel_documents/request.h"
 #include "cancel_documents/response.h"
 #include "cancel_tool/proposed_name.h"
@@ -15,6 +13,7 @@ namespace cancel_tool {
 namespace {
 
 using listings::AcceptedInItsLayout;
+using listings::LayoutChosen;
 using window_shell::RefuseFileInSpecifiedLayout;
 using window_shell::ShellDescription;
 using window_shell::ShellHandlers;
@@ -22,11 +21,6 @@ namespace request = cancel_documents::request;
 namespace response = cancel_documents::response;
 
 const QString kTitle = QStringLiteral("Cancelamento de NFS-e");
-
-// The layout New, Open and Save use now, as the window's choice names it.
-binding::Layout ChosenLayout(const TForm1& form) {
-  return listings::LayoutChosen(form.ServiceLayoutChosen());
-}
 
 std::string Local(const QString& text) { return text.toLocal8Bit().toStdString(); }
 
@@ -38,11 +32,7 @@ ShellDescription TarvelDescription() {
   d.responseTab = QStringLiteral("CancelarNfseResposta");
   d.upperGridTabs = {QStringLiteral("Pedido"), QStringLiteral("InfPedidoCancelamento")};
   d.lowerGridTab = QStringLiteral("IdentificacaoNfse");
-  for (const listings::CancelRequestField& field : listings::CancelRequestFields()) {
-    d.fields.push_back({field.grid == listings::Grid::Upper ? window_shell::Grid::Upper
-                                                            : window_shell::Grid::Lower,
-                        QString::fromUtf8(field.key), QString::fromUtf8(field.start)});
-  }
+  d.fields = window_shell::GridFieldsOf(listings::CancelRequestFields());
   d.startTab = window_shell::kRequestTab;
   d.program = QStringLiteral("tarvel");
   return d;
@@ -66,7 +56,7 @@ class TarvelHandlers : public ShellHandlers {
   // "1. Novo": a new request in the chosen layout from the grids, current from its first step on.
   void OnNew(TForm1& form) override {
     form.NewRequest([&] {
-      request_ = request::NewCancelarNfseEnvio(ChosenLayout(form));
+      request_ = request::NewCancelarNfseEnvio(LayoutChosen(form));
       request_->OwnerDocument()->SetEncoding("UTF-8");
       listings::WriteRequest(*request_, listings::CancelRequestFields(), FieldTexts(form));
     });
@@ -77,7 +67,7 @@ class TarvelHandlers : public ShellHandlers {
   void OnOpenRequest(TForm1& form) override {
     form.OpenFile(window_shell::kRequestTab, [&](const QString& path) {
       request_ =
-          AcceptedInItsLayout(request::OpenCancelarNfseEnvio(Local(path), ChosenLayout(form)),
+          AcceptedInItsLayout(request::OpenCancelarNfseEnvio(Local(path), LayoutChosen(form)),
                               RefuseFileInSpecifiedLayout);
       const listings::Listing listing = listings::ListCancelRequest(*request_);
       form.ShowFieldValues(listings::Texts(listing.values));
@@ -90,8 +80,8 @@ class TarvelHandlers : public ShellHandlers {
   void OnSave(TForm1& form) override {
     form.SaveRequest(ProposedRequestName(form.UpperGrid().Value(QStringLiteral("Id"))),
                      [&](const std::filesystem::path& file) {
-                       if (!request_) throw std::runtime_error("there is no request to save yet");
-                       binding::DocumentInLayout(*request_, ChosenLayout(form))->SaveToFile(file);
+                       if (!request_) throw errors::Error("there is no request to save yet");
+                       binding::DocumentInLayout(*request_, LayoutChosen(form))->SaveToFile(file);
                      });
   }
 
@@ -100,7 +90,7 @@ class TarvelHandlers : public ShellHandlers {
   void OnOpenResponse(TForm1& form) override {
     form.OpenFile(window_shell::kResponseTab, [&](const QString& path) {
       response_ =
-          AcceptedInItsLayout(response::OpenCancelarNfseResposta(Local(path), ChosenLayout(form)),
+          AcceptedInItsLayout(response::OpenCancelarNfseResposta(Local(path), LayoutChosen(form)),
                               RefuseFileInSpecifiedLayout);
       const listings::Listing listing = listings::ListCancelResponse(*response_);
       form.LowerListing().AddLines(listings::Lines(listing.values));

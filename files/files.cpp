@@ -10,6 +10,7 @@
 namespace files {
 
 namespace fs = std::filesystem;
+using errors::Context;
 
 namespace {
 
@@ -25,8 +26,11 @@ std::string Utf8Name(const fs::path& path) {
   return std::string(name.begin(), name.end());
 }
 
-std::string Failure(const char* what, const fs::path& path, const std::string& reason) {
-  return std::string(what) + " \"" + Utf8Name(path) + "\": " + reason;
+// "Could not read "NAME": REASON", with the name and "could not read: REASON" as its fields.
+Error Failure(std::string_view verb, const fs::path& path, const std::string& reason) {
+  const std::string name = Utf8Name(path);
+  return Error("Could not " + std::string(verb) + " \"" + name + "\": " + reason,
+               "could not " + std::string(verb) + ": " + reason, Context::InFile(name));
 }
 
 std::string TooLarge() {
@@ -96,7 +100,7 @@ std::string ReadFileBytes(const fs::path& path) {
     }
     return bytes;
   } catch (const platform::Failure& e) {
-    throw Error(Failure("Could not read", path, e.what()));
+    throw Failure("read", path, e.what());
   }
 }
 
@@ -114,7 +118,7 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes) {
     platform::Replace(temporary->Path(), target);
     temporary->Placed();
   } catch (const platform::Failure& e) {
-    throw Error(Failure("Could not save", target, e.what()));
+    throw Failure("save", target, e.what());
   }
 }
 

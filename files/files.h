@@ -6,15 +6,18 @@
 #include <string>
 #include <string_view>
 
+#include "errors/errors.h"
+
 // Reading and writing the user's files, and nothing about what they hold: the checked read that
 // refuses what is not a regular file of bounded size without blocking, and the safe save that
 // replaces a file atomically or leaves it as it was.
 namespace files {
 
-// A file that could not be read or saved; what() names the file and the reason (UTF-8).
-class Error : public std::runtime_error {
+// A file that could not be read or saved; what() names the file and the reason (UTF-8), and so
+// do its fields: Where().file, and Reason() without the name ("could not read: it is a folder").
+class Error : public errors::Error {
  public:
-  using std::runtime_error::runtime_error;
+  using errors::Error::Error;
 };
 
 // The largest file ReadFileBytes reads. Measured on responses parsed and then walked through the

@@ -11,12 +11,14 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "errors/errors.h"
+
 namespace files::platform {
 
 // Why a step failed, without the file's name (files.cpp adds it); UTF-8.
-class Failure : public std::runtime_error {
+class Failure : public errors::Error {
  public:
-  using std::runtime_error::runtime_error;
+  using errors::Error::Error;
 };
 
 // The reasons both platforms give for refusing a file, in the same words.

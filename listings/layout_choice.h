@@ -9,9 +9,11 @@
 // shell whether the service layout is chosen and give its refusal, and these meet the bindings.
 namespace listings {
 
-// The layout New, Open and Save use under the choice: the service layout when it is checked.
-constexpr binding::Layout LayoutChosen(bool serviceChosen) {
-  return serviceChosen ? binding::Layout::Service : binding::Layout::Specified;
+// The layout New, Open and Save use under a window's choice: the service layout when it is
+// checked. `Window` is the shell's TForm1, asked only ServiceLayoutChosen(), so no Qt comes here.
+template <class Window>
+binding::Layout LayoutChosen(const Window& window) {
+  return window.ServiceLayoutChosen() ? binding::Layout::Service : binding::Layout::Specified;
 }
 
 // `opened`, unless it was opened under the service layout while its elements are in the

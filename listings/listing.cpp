@@ -5,7 +5,7 @@
 namespace listings {
 
 void ThrowIfStopped(const Listing& listing) {
-  if (listing.failure) throw Stopped(*listing.failure);
+  if (listing.failure) throw Stopped(*listing.failure, errors::Context::AtPath(listing.failedAt));
 }
 
 std::string OneLine(std::string_view text) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "binding/errors.h"
+#include "errors/errors.h"
 
 // A document's values as the programs list them, each labelled with where it sits, and the rule
 // that shows one value on one line.
@@ -26,18 +27,31 @@ struct Value {
 };
 
 // A document's values in listing order. A value that cannot be read stops the listing: the
-// values read before it stay, and `failure` holds the reason (the error's own text). A complete
-// listing has no failure.
+// values read before it stay, `failure` holds the reason (the error's own text) and `failedAt`
+// the path of that value, when known. A complete listing has no failure.
 struct Listing {
   std::vector<Value> values;
   std::optional<std::string> failure;
+  std::string failedAt;
 };
 
-// A stopped listing raised as an error; what() is the listing's failure.
-class Stopped : public std::runtime_error {
+// A stopped listing raised as an error; what() is the listing's failure, Where().path the path
+// of the value it stopped at.
+class Stopped : public errors::Error {
  public:
-  using std::runtime_error::runtime_error;
+  using errors::Error::Error;
 };
+
+// Runs `read()`; a failure leaves with the path of the value being read, unless it has one.
+template <class Read>
+auto At(std::string_view path, Read&& read) {
+  try {
+    return read();
+  } catch (errors::Error& e) {
+    e.Complete(errors::Context::AtPath(std::string(path)));
+    throw;
+  }
+}
 
 // Throws Stopped when the listing stopped before its end; a complete listing passes.
 void ThrowIfStopped(const Listing& listing);
@@ -61,6 +75,9 @@ Listing Gather(List&& list) {
   Listing listing;
   try {
     list(listing.values);
+  } catch (const errors::Error& e) {
+    listing.failure = e.what();
+    listing.failedAt = e.Where().path;
   } catch (const std::exception& e) {
     listing.failure = e.what();
   } catch (...) {

@@ -5,6 +5,7 @@
 // integer parse of their number fields.
 
 #include "listings/cancel.h"
+#include "listings/grid.h"
 #include "listings/grid_integer.h"
 #include "listings/layout_choice.h"
 #include "listings/listing.h"

@@ -41,8 +41,11 @@ struct Line {
 template <class Root>
 void AddLines(Root& root, std::span<const Line<Root>> lines, std::vector<Value>& values) {
   values.reserve(values.size() + lines.size());
-  for (const Line<Root>& line : lines)
-    values.push_back({std::string(line.path), ShownOrEmpty([&] { return line.read(root); })});
+  for (const Line<Root>& line : lines) {
+    values.push_back({std::string(line.path), At(line.path, [&] {
+                        return ShownOrEmpty([&] { return line.read(root); });
+                      })});
+  }
 }
 
 // "ListaMensagemRetorno/MensagemRetorno[index]/field", made in one allocation: a listing of a
@@ -56,12 +59,15 @@ void AddReturnMessages(Root& root, std::vector<Value>& values) {
   const std::int32_t count = root.ListaMensagemRetorno()->Count();
   values.reserve(values.size() + 3 * static_cast<std::size_t>(count));
   for (std::int32_t i = 0; i < count; ++i) {
-    values.push_back(
-        {ReturnMessagePath(i, "Codigo"), Shown(root.ListaMensagemRetorno()->ItemAt(i)->Codigo())});
-    values.push_back({ReturnMessagePath(i, "Mensagem"),
-                      Shown(root.ListaMensagemRetorno()->ItemAt(i)->Mensagem())});
-    values.push_back({ReturnMessagePath(i, "Correcao"),
-                      Shown(root.ListaMensagemRetorno()->ItemAt(i)->Correcao())});
+    const auto add = [&](std::string_view field, auto read) {
+      std::string path = ReturnMessagePath(i, field);
+      std::string text =
+          At(path, [&] { return Shown(read(*root.ListaMensagemRetorno()->ItemAt(i))); });
+      values.push_back({std::move(path), std::move(text)});
+    };
+    add("Codigo", [](auto& message) { return message.Codigo(); });
+    add("Mensagem", [](auto& message) { return message.Mensagem(); });
+    add("Correcao", [](auto& message) { return message.Correcao(); });
   }
 }
 

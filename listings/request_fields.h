@@ -6,12 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "listings/grid.h"
 #include "listings/listing.h"
 
 namespace listings {
-
-// The two grids of a request tab: the one along the top, and the one below it.
-enum class Grid { Upper, Lower };
 
 // One row of a request grid, written once: the grid it sits in, its key and its value at start
 // (UTF-8), the path of the field it fills, and how that field is written from the grid's text
@@ -45,7 +43,9 @@ template <class Root, class Text>
 Listing ListRequest(Root& root, std::span<const RequestField<Root, Text>> fields) {
   return Gather([&](std::vector<Value>& values) {
     for (const auto& field : fields)
-      values.push_back({std::string(field.path), ShownOrEmpty([&] { return field.read(root); })});
+      values.push_back({std::string(field.path), At(field.path, [&] {
+                          return ShownOrEmpty([&] { return field.read(root); });
+                        })});
   });
 }
 

@@ -44,10 +44,10 @@ Listed ListOne(const std::string& file, std::optional<Layout> layout, std::istre
     if (listing.failure) {
       const std::size_t n = listed.values.size();
       listed.error = "the listing stopped after " + std::to_string(n) +
-                     (n == 1 ? " value: " : " values: ") + Reason(*listing.failure, file);
+                     (n == 1 ? " value: " : " values: ") + Reason(*listing.failure);
     }
   } catch (const std::exception& e) {
-    listed.error = Reason(e.what(), file);
+    listed.error = Reason(e);
   }
   return listed;
 }
@@ -93,13 +93,13 @@ int WriteFrom(const std::string& input, const std::string& output, const Streams
   try {
     bytes = make(ReadInput(input, streams.in));
   } catch (const std::exception& e) {
-    streams.err << FailureLine(input, Reason(e.what(), input)) << '\n';
+    streams.err << FailureLine(input, Reason(e)) << '\n';
     return kFailed;
   }
   try {
     WriteOutput(output, bytes, streams.out);
   } catch (const std::exception& e) {
-    streams.err << FailureLine(output, Reason(e.what(), output)) << '\n';
+    streams.err << FailureLine(output, Reason(e)) << '\n';
     return kFailed;
   }
   return Finished(false, streams);

@@ -1,6 +1,7 @@
 #include "nfse/io.h"
 
 #include "binding/text.h"
+#include "errors/errors.h"
 #include "files/files.h"
 #include "nfse/messages.h"
 #include "nfse/platform.h"
@@ -66,14 +67,12 @@ std::string ShownName(const std::string& name) {
   return OnOneLine(name);
 }
 
-std::string Reason(std::string_view failure, const std::string& name) {
-  for (std::string_view verb : {"read", "save"}) {
-    const std::string prefix = "Could not " + std::string(verb) + " \"" + name + "\": ";
-    if (failure.starts_with(prefix))
-      return "could not " + std::string(verb) + ": " + OnOneLine(failure.substr(prefix.size()));
-  }
-  return OnOneLine(failure);
+std::string Reason(const std::exception& failure) {
+  const auto* error = dynamic_cast<const errors::Error*>(&failure);
+  return OnOneLine(error ? error->Reason() : failure.what());
 }
+
+std::string Reason(std::string_view failure) { return OnOneLine(failure); }
 
 std::string FailureLine(const std::string& name, const std::string& reason) {
   return "nfse: " + ShownName(name) + ": " + reason;

@@ -23,11 +23,13 @@ void WriteOutput(const std::string& name, std::string_view bytes, std::ostream& 
 // `name` (8-bit text in the user's code page) as the error lines show it.
 std::string ShownName(const std::string& name);
 
-// Why `name` failed, on one line, from the failure's text: the file layer's
-// `Could not read "NAME": ` becomes `could not read: `, as the line names the file already; each
-// line break becomes "; " and every other control character U+FFFD, so no text from a file acts
-// on a terminal.
-std::string Reason(std::string_view failure, const std::string& name);
+// Why a file failed, on one line, as its failure line tells it: the failure's reason without the
+// file's name (errors::Error::Reason(): the file layer's `Could not read "NAME": ` is
+// `could not read: `), as the line names the file already. Each line break becomes "; " and every
+// other control character U+FFFD, so no text from a file acts on a terminal.
+std::string Reason(const std::exception& failure);
+// The same of a failure's text.
+std::string Reason(std::string_view failure);
 
 // The failure line: "nfse: NAME: REASON".
 std::string FailureLine(const std::string& name, const std::string& reason);

@@ -1,5 +1,7 @@
 #include "nfse/messages.h"
 
+#include <span>
+
 #include "cancel_documents/cancel_documents.h"
 #include "listings/cancel.h"
 #include "listings/query.h"
@@ -16,45 +18,49 @@ using CancelResponse = cancel_documents::response::TXMLCancelarNfseResposta;
 using QueryRequest = query_documents::TXMLConsultarNfseRpsEnvio;
 using QueryResponse = query_documents::TXMLConsultarNfseRpsResposta;
 
+// One row per document: its root's name and namespace, how its root is bound and what the
+// programs list of it. A fifth document is one more row (and its name in Document).
 struct Kind {
   Document document;
   std::string_view root;
   const std::string& ns;
+  std::shared_ptr<binding::TXMLNode> (*bind)(const std::shared_ptr<binding::TXMLDocument>&,
+                                             const Kind&);
+  listings::Listing (*list)(binding::TXMLNode& root);
 };
 
-const Kind& KindOf(Document document) {
+// The row of a document whose root binds as `Root` and lists through `list`.
+template <class Root, listings::Listing (*list)(Root&)>
+constexpr Kind Row(Document document, std::string_view root, const std::string& ns) {
+  return {document, root, ns,
+          [](const std::shared_ptr<binding::TXMLDocument>& dom, const Kind& kind) {
+            return std::shared_ptr<binding::TXMLNode>(
+                binding::BindDocument<Root>(dom, kind.root, kind.ns));
+          },
+          // The root was bound as Root when the message was opened.
+          [](binding::TXMLNode& bound) { return list(static_cast<Root&>(bound)); }};
+}
+
+// The rows, in the order of Document.
+std::span<const Kind> Kinds() {
   static const Kind kinds[] = {
-      {Document::CancelRequest, cancel_documents::request::RootName,
-       cancel_documents::request::TargetNamespace},
-      {Document::CancelResponse, cancel_documents::response::RootName,
-       cancel_documents::response::TargetNamespace},
-      {Document::QueryRequest, query_documents::RequestRootName, query_documents::RequestNamespace},
-      {Document::QueryResponse, query_documents::ResponseRootName,
-       query_documents::ResponseNamespace},
+      Row<CancelRequest, listings::ListCancelRequest>(Document::CancelRequest,
+                                                      cancel_documents::request::RootName,
+                                                      cancel_documents::request::TargetNamespace),
+      Row<CancelResponse, listings::ListCancelResponse>(
+          Document::CancelResponse, cancel_documents::response::RootName,
+          cancel_documents::response::TargetNamespace),
+      Row<QueryRequest, listings::ListQueryRequest>(Document::QueryRequest,
+                                                    query_documents::RequestRootName,
+                                                    query_documents::RequestNamespace),
+      Row<QueryResponse, listings::ListQueryResponse>(Document::QueryResponse,
+                                                      query_documents::ResponseRootName,
+                                                      query_documents::ResponseNamespace),
   };
-  return kinds[static_cast<int>(document)];
+  return kinds;
 }
 
-template <class Root>
-std::shared_ptr<binding::TXMLNode> Bind(const std::shared_ptr<binding::TXMLDocument>& document,
-                                        Document kind) {
-  return binding::BindDocument<Root>(document, KindOf(kind).root, KindOf(kind).ns);
-}
-
-std::shared_ptr<binding::TXMLNode> BindAs(Document kind,
-                                          const std::shared_ptr<binding::TXMLDocument>& document) {
-  switch (kind) {
-    case Document::CancelRequest:
-      return Bind<CancelRequest>(document, kind);
-    case Document::CancelResponse:
-      return Bind<CancelResponse>(document, kind);
-    case Document::QueryRequest:
-      return Bind<QueryRequest>(document, kind);
-    case Document::QueryResponse:
-      break;
-  }
-  return Bind<QueryResponse>(document, kind);
-}
+const Kind& KindOf(Document document) { return Kinds()[static_cast<std::size_t>(document)]; }
 
 // XInclude is never followed: a document that holds an inclusion is not whole as it is read,
 // and its listing would tell nothing of what it includes, so it fails. Only a file whose bytes
@@ -72,12 +78,6 @@ bool HoldsElementIn(binding::TXMLNode& element, std::string_view ns) {
 bool HoldsXInclude(std::string_view bytes, binding::TXMLNode& root) {
   return bytes.find(kXIncludeNamespace) != std::string_view::npos &&
          HoldsElementIn(root, kXIncludeNamespace);
-}
-
-// The root was bound as the document's type when the message was opened.
-template <class Root>
-Root& As(const Message& message) {
-  return static_cast<Root&>(*message.root);
 }
 
 // The layout bytes are parsed in first when none is asked for. The service layout keeps all a
@@ -116,16 +116,15 @@ Message OpenDocument(std::shared_ptr<binding::TXMLDocument> document, std::strin
   // Whitespace between elements is kept or dropped as the parse's layout says, so a document
   // read in another layout than it was parsed in is parsed again.
   if (chosen != document->NamespaceLayout()) document = binding::ParseDocument(bytes, chosen);
-  return {*kind, chosen, BindAs(*kind, document)};
+  return {*kind, chosen, KindOf(*kind).bind(document, KindOf(*kind))};
 }
 
 }  // namespace
 
 std::optional<Document> DocumentOf(std::string_view localName, std::string_view ns) {
-  for (Document d : {Document::CancelRequest, Document::CancelResponse, Document::QueryRequest,
-                     Document::QueryResponse}) {
-    if (localName == KindOf(d).root && binding::EqualsIgnoringAsciiCase(ns, KindOf(d).ns)) return d;
-  }
+  for (const Kind& kind : Kinds())
+    if (localName == kind.root && binding::EqualsIgnoringAsciiCase(ns, kind.ns))
+      return kind.document;
   return std::nullopt;
 }
 
@@ -141,17 +140,7 @@ bool HoldsSignature(const Message& message) {
 }
 
 listings::Listing List(const Message& message) {
-  switch (message.document) {
-    case Document::CancelRequest:
-      return listings::ListCancelRequest(As<CancelRequest>(message));
-    case Document::CancelResponse:
-      return listings::ListCancelResponse(As<CancelResponse>(message));
-    case Document::QueryRequest:
-      return listings::ListQueryRequest(As<QueryRequest>(message));
-    case Document::QueryResponse:
-      break;
-  }
-  return listings::ListQueryResponse(As<QueryResponse>(message));
+  return KindOf(message.document).list(*message.root);
 }
 
 std::shared_ptr<binding::TXMLDocument> Convert(const Message& message, Layout target) {

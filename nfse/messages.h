@@ -2,11 +2,11 @@
 
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "binding/binding.h"
+#include "errors/errors.h"
 #include "listings/listing.h"
 
 // The four documents the command line reads, which one a file holds and in which layout, and
@@ -14,9 +14,9 @@
 namespace nfse {
 
 // A file the command cannot take, with the reason as what() (UTF-8).
-class Failure : public std::runtime_error {
+class Failure : public errors::Error {
  public:
-  using std::runtime_error::runtime_error;
+  using errors::Error::Error;
 };
 
 enum class Document { CancelRequest, CancelResponse, QueryRequest, QueryResponse };

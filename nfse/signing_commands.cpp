@@ -56,7 +56,7 @@ Verified VerifyOne(const std::string& file, const signatures::TrustAnchors* trus
     verified.signatures = document.signatures;
     if (verified.signatures.empty()) verified.error = "it holds no signature";
   } catch (const std::exception& e) {
-    verified.error = Reason(e.what(), file);
+    verified.error = Reason(e);
   }
   return verified;
 }
@@ -72,20 +72,20 @@ int SignDocument(const SignArguments& arguments, const Streams& streams) {
     key.emplace(signatures::LoadSigningKey(platform::PathNamed(arguments.key), certificate,
                                            PasswordSource(arguments.passwordFile, arguments.key)));
   } catch (const std::exception& e) {
-    streams.err << FailureLine(arguments.key, Reason(e.what(), arguments.key)) << '\n';
+    streams.err << FailureLine(arguments.key, Reason(e)) << '\n';
     return kFailed;
   }
   std::string bytes;
   try {
     bytes = signatures::SignedBytes(ReadInput(arguments.in, streams.in), *key, arguments.options);
   } catch (const std::exception& e) {
-    streams.err << FailureLine(arguments.in, Reason(e.what(), arguments.in)) << '\n';
+    streams.err << FailureLine(arguments.in, Reason(e)) << '\n';
     return kFailed;
   }
   try {
     WriteOutput(arguments.out, bytes, streams.out);
   } catch (const std::exception& e) {
-    streams.err << FailureLine(arguments.out, Reason(e.what(), arguments.out)) << '\n';
+    streams.err << FailureLine(arguments.out, Reason(e)) << '\n';
     return kFailed;
   }
   streams.out.flush();
@@ -100,7 +100,7 @@ int VerifyFiles(const std::vector<std::string>& files, const std::optional<std::
     try {
       anchors.emplace(platform::PathNamed(*trust));
     } catch (const std::exception& e) {
-      streams.err << FailureLine(*trust, Reason(e.what(), *trust)) << '\n';
+      streams.err << FailureLine(*trust, Reason(e)) << '\n';
       return kUsageError;
     }
   }

@@ -26,10 +26,9 @@ void WriteText(std::ostream& out, const Verified& verified) {
   for (const signatures::SignatureReport& s : verified.signatures) {
     out << "  signature " << ++number << " (" << s.signaturePath << ") of "
         << (s.signedPath.empty() ? "?" : s.signedPath) << ": "
-        << (s.valid ? "valid" : "invalid: " + Reason(s.reason, verified.file)) << '\n';
+        << (s.valid ? "valid" : "invalid: " + Reason(s.reason)) << '\n';
     if (s.signer) {
-      out << "    signer: " << Reason(s.signer->name, verified.file) << ", " << Taxpayer(*s.signer)
-          << '\n'
+      out << "    signer: " << Reason(s.signer->name) << ", " << Taxpayer(*s.signer) << '\n'
           << "    certificate valid from " << s.signer->notBefore << " to " << s.signer->notAfter
           << '\n';
     }

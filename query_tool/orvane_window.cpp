@@ -1,11 +1,9 @@
 #include "query_tool/orvane_window.h"
 
-#include <stdexcept>
-
 #include "listings/layout_choice.h"
 #include "listings/query.h"
+#include "namespace_patch/namespace_patch.h"
 #include "query_documents/query_documents.h"
-#include "query_tool/namespace_patch.h"
 #include "query_tool/proposed_name.h"
 #include "signatures/signer.h"
 #include "window_shell/window_shell.h"
@@ -16,15 +14,11 @@ namespace {
 
 using binding::Layout;
 using listings::AcceptedInItsLayout;
+using listings::LayoutChosen;
 using window_shell::RefuseFileInSpecifiedLayout;
 using window_shell::ShellDescription;
 
 const QString kTitle = QStringLiteral("Consulta de NFS-e");
-
-// The layout New, Open and Save use now, as the window's choice names it.
-binding::Layout ChosenLayout(const TForm1& form) {
-  return listings::LayoutChosen(form.ServiceLayoutChosen());
-}
 
 ShellDescription OrvaneDescription() {
   ShellDescription d;
@@ -34,11 +28,7 @@ ShellDescription OrvaneDescription() {
   d.responseTab = QStringLiteral("ConsultarNfseRpsResposta");
   d.upperGridTabs = {QStringLiteral("IdentificacaoRps")};
   d.lowerGridTab = QStringLiteral("Prestador");
-  for (const listings::QueryRequestField& field : listings::QueryRequestFields()) {
-    d.fields.push_back({field.grid == listings::Grid::Upper ? window_shell::Grid::Upper
-                                                            : window_shell::Grid::Lower,
-                        QString::fromUtf8(field.key), QString::fromUtf8(field.start)});
-  }
+  d.fields = window_shell::GridFieldsOf(listings::QueryRequestFields());
   d.startTab = window_shell::kResponseTab;
   d.program = QStringLiteral("orvane");
   return d;
@@ -62,7 +52,7 @@ class OrvaneHandlers : public window_shell::ShellHandlers {
   // "1. Novo": a new request in the chosen layout from the grids, current from its first step on.
   void OnNew(TForm1& form) override {
     form.NewRequest([&] {
-      request_ = query_documents::NewConsultarNfseRpsEnvio(ChosenLayout(form));
+      request_ = query_documents::NewConsultarNfseRpsEnvio(LayoutChosen(form));
       request_->OwnerDocument()->SetEncoding("UTF-8");
       listings::WriteRequest(*request_, listings::QueryRequestFields(), FieldTexts(form));
     });
@@ -73,7 +63,7 @@ class OrvaneHandlers : public window_shell::ShellHandlers {
   void OnOpenRequest(TForm1& form) override {
     form.OpenFile(window_shell::kRequestTab, [&](const QString& path) {
       request_ = AcceptedInItsLayout(
-          query_documents::OpenConsultarNfseRpsEnvio(path.toStdU16String(), ChosenLayout(form)),
+          query_documents::OpenConsultarNfseRpsEnvio(path.toStdU16String(), LayoutChosen(form)),
           RefuseFileInSpecifiedLayout);
       const listings::Listing listing = listings::ListQueryRequest(*request_);
       form.ShowFieldValues(listings::Texts(listing.values));
@@ -88,10 +78,10 @@ class OrvaneHandlers : public window_shell::ShellHandlers {
   // fails.
   void OnSave(TForm1& form) override {
     form.SaveRequest(ProposedRequestName(form.Now()), [&](const std::filesystem::path& file) {
-      if (!request_) throw std::runtime_error("there is no request to save yet");
-      const Layout layout = ChosenLayout(form);
+      if (!request_) throw errors::Error("there is no request to save yet");
+      const Layout layout = LayoutChosen(form);
       binding::DocumentInLayout(*request_, layout)->SaveToFile(file);
-      if (layout == Layout::Specified) AdjustSavedRequest(file);
+      if (layout == Layout::Specified) namespace_patch::AdjustSavedRequest(file);
     });
   }
 
@@ -101,7 +91,7 @@ class OrvaneHandlers : public window_shell::ShellHandlers {
   void OnOpenResponse(TForm1& form) override {
     form.OpenFile(window_shell::kResponseTab, [&](const QString& path) {
       response_ = AcceptedInItsLayout(
-          query_documents::OpenConsultarNfseRpsResposta(path.toStdU16String(), ChosenLayout(form)),
+          query_documents::OpenConsultarNfseRpsResposta(path.toStdU16String(), LayoutChosen(form)),
           RefuseFileInSpecifiedLayout);
       const listings::Listing listing = listings::ListQueryResponse(*response_);
       const auto [invoice, messages] = listings::SplitAtReturnMessages(listing);

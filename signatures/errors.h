@@ -1,14 +1,14 @@
 #pragma once
 
-#include <stdexcept>
+#include "errors/errors.h"
 
 namespace signatures {
 
 // A key, certificate or document that could not be used to sign or verify; what() says why
 // (UTF-8) and never holds a password.
-class Error : public std::runtime_error {
+class Error : public errors::Error {
  public:
-  using std::runtime_error::runtime_error;
+  using errors::Error::Error;
 };
 
 // The password does not open the key: asking again may succeed, where other failures will not.

@@ -55,6 +55,8 @@
 #include <string_view>
 #include <vector>
 
+#include "errors/errors.h"
+#include "listings/grid.h"
 #include "window_shell/log_line.h"
 #include "window_shell/memo.h"
 #include "window_shell/messages.h"
@@ -72,8 +74,9 @@ namespace window_shell {
 // Tab indices of Pages().
 enum Tab { kInformationTab = 0, kRequestTab = 1, kResponseTab = 2, kHowToBuyTab = 3 };
 
-// The request tab's two grids: UpperGrid() along the top, LowerGrid() below it.
-enum class Grid { Upper, Lower };
+// The request tab's two grids: UpperGrid() along the top, LowerGrid() below it. The programs'
+// request tables name them too, with no Qt: the name is theirs.
+using listings::Grid;
 
 // One field of the request as the grids show it: its grid, its key and its value at start.
 struct GridField {
@@ -81,6 +84,16 @@ struct GridField {
   QString key;
   QString start;
 };
+
+// The fields of a program's request table, in its order: each row's grid, key and start value
+// (UTF-8).
+template <class Rows>
+std::vector<GridField> GridFieldsOf(const Rows& rows) {
+  std::vector<GridField> fields;
+  for (const auto& row : rows)
+    fields.push_back({row.grid, QString::fromUtf8(row.key), QString::fromUtf8(row.start)});
+  return fields;
+}
 
 struct ShellDescription {
   QString caption;      // the window caption
@@ -101,10 +114,10 @@ struct ShellDescription {
 
 // A failure whose reason the user reads: after the handler's failed line the log shows
 // `message` (a log message, starting with " - ").
-class ShownFailure : public std::runtime_error {
+class ShownFailure : public errors::Error {
  public:
   explicit ShownFailure(const QString& message)
-      : std::runtime_error(message.toStdString()), message_(message) {}
+      : errors::Error(message.toStdString()), message_(message) {}
   const QString& message() const { return message_; }
 
  private:

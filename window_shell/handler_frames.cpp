@@ -67,8 +67,8 @@ QString TForm1::LayoutMark() const {
 
 namespace {
 
-// The failure being handled: its reason, as its error tells it, and the message it shows the
-// user, if it is a ShownFailure.
+// The failure being handled: its reason, as its error tells it with where it happened, and the
+// message it shows the user, if it is a ShownFailure.
 struct Failure {
   QString reason;
   std::optional<QString> shown;
@@ -79,6 +79,12 @@ Failure CurrentFailure() {
     throw;
   } catch (const ShownFailure& e) {
     return {QString::fromUtf8(e.what()), e.message()};
+  } catch (const errors::Error& e) {
+    const std::string where = errors::Described(e.Where());
+    return {QString::fromUtf8(e.what()) +
+                (where.empty() ? QString()
+                               : QStringLiteral(" (%1)").arg(QString::fromStdString(where))),
+            std::nullopt};
   } catch (const std::exception& e) {
     return {QString::fromUtf8(e.what()), std::nullopt};
   } catch (...) {

@@ -79,6 +79,9 @@ TEST(ParseErrors, TextIsReasonLineAndTheStartOfTheOffendingLine) {
     EXPECT_NE(text.find("Opening and ending tag mismatch"), std::string::npos) << text;
     EXPECT_NE(text.find("\r\nLine: 2\r\n  <A>xxxx"), std::string::npos) << text;
     EXPECT_EQ(text.substr(text.rfind("\r\n") + 2).size(), 40u) << text;
+    EXPECT_EQ(e.Where().line, 2);
+    EXPECT_EQ(e.Where().column, 70);
+    EXPECT_EQ(e.ParserReason(), "Opening and ending tag mismatch: A line 2 and B");
   }
 }
 
@@ -126,6 +129,16 @@ TEST_F(TempFolder, MissingFileAndFolderFailAsParseErrors) {
     OpenDocument(folder_ / "absent.xml");
   } catch (const ParseError& e) {
     EXPECT_NE(std::string(e.what()).find("\r\nLine: 0\r\n"), std::string::npos);
+    EXPECT_EQ(e.Where().file, (folder_ / "absent.xml").string());
+    EXPECT_TRUE(e.ParserReason().starts_with("could not read: ")) << e.ParserReason();
+  }
+  const fs::path bad = Write("bad.xml", "<Root>\n<A></Root>");
+  try {
+    OpenDocument(bad);
+    ADD_FAILURE() << "a malformed file opened";
+  } catch (const ParseError& e) {
+    EXPECT_EQ(e.Where().file, bad.string());
+    EXPECT_EQ(e.Where().line, 2);
   }
 }
 

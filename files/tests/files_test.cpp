@@ -63,6 +63,8 @@ TEST_F(Files, NamesBeyondAsciiAreReadSavedAndReported) {
   } catch (const Error& e) {
     EXPECT_EQ(std::string(e.what()),
               "Could not read \"" + Utf8(absent) + "\": No such file or directory");
+    EXPECT_EQ(e.Where().file, Utf8(absent));
+    EXPECT_EQ(e.Reason(), "could not read: No such file or directory");
   }
 }
 

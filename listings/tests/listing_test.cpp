@@ -54,6 +54,18 @@ TEST(Listing, KeepsTheValuesBeforeAFailureAndItsReason) {
     EXPECT_STREQ(e.what(), "B/C cannot be read");
   }
 
+  // A failure of the library family leaves with the path of the value it stopped at.
+  const Listing at = Gather([](std::vector<Value>& values) {
+    values.push_back(At("A/B", [] { return Value{"A/B", "1"}; }));
+    values.push_back(At("A/C", []() -> Value { throw binding::ConversionError("Null", "Int64"); }));
+  });
+  EXPECT_EQ(at.failedAt, "A/C");
+  try {
+    ThrowIfStopped(at);
+  } catch (const Stopped& e) {
+    EXPECT_EQ(e.Where().path, "A/C");
+  }
+
   const Listing complete = Gather([](std::vector<Value>& values) { values.push_back({"A", ""}); });
   EXPECT_FALSE(complete.failure);
   EXPECT_NO_THROW(ThrowIfStopped(complete));
@@ -67,7 +79,7 @@ TEST(Listing, SplitsAResponseBeforeItsFirstReturnMessage) {
     std::size_t bodySize;
   } cases[] = {{{}, 0}, {{body}, 1}, {{message}, 0}, {{body, body, message, message}, 2}};
   for (const auto& c : cases) {
-    const Listing listing{c.values, std::nullopt};
+    const Listing listing{c.values, std::nullopt, {}};
     const auto [before, messages] = SplitAtReturnMessages(listing);
     EXPECT_EQ(before.size(), c.bodySize);
     EXPECT_EQ(messages.size(), c.values.size() - c.bodySize);

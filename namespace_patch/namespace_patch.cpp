@@ -1,14 +1,14 @@
-#include "query_tool/namespace_patch.h"
+#include "namespace_patch/namespace_patch.h"
 
 #include <array>
 #include <optional>
-#include <stdexcept>
 
 #include "binding/text.h"
+#include "errors/errors.h"
 #include "files/files.h"
 #include "query_documents/namespaces.h"
 
-namespace query_tool {
+namespace namespace_patch {
 
 namespace {
 
@@ -97,7 +97,7 @@ std::string AdjustedRequestBytes(std::string_view bytes, std::string_view typesN
   const std::u16string units = order ? DecodeUtf16(bytes, *order) : std::u16string();
   // A NUL unit means the text is not UTF-16 (UTF-32 reads that way); adjusting it would corrupt it.
   if (!order || units.find(u'\0') != std::u16string::npos) {
-    throw std::runtime_error("The saved request is neither 8-bit nor UTF-16 text");
+    throw errors::Error("The saved request is neither 8-bit nor UTF-16 text");
   }
   return EncodeUtf16(Adjusted(std::u16string_view(units), typesNamespace), *order);
 }
@@ -107,4 +107,4 @@ void AdjustSavedRequest(const std::filesystem::path& path) {
       path, AdjustedRequestBytes(files::ReadFileBytes(path), query_documents::TypesNamespace));
 }
 
-}  // namespace query_tool
+}  // namespace namespace_patch

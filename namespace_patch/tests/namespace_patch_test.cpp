@@ -1,4 +1,4 @@
-#include "query_tool/namespace_patch.h"
+#include "namespace_patch/namespace_patch.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ struct AdjustCase {
 class AdjustBytes : public testing::TestWithParam<AdjustCase> {};
 
 TEST_P(AdjustBytes, GivesExactlyTheExpectedBytes) {
-  EXPECT_EQ(query_tool::AdjustedRequestBytes(GetParam().input, kNs), GetParam().expected);
+  EXPECT_EQ(namespace_patch::AdjustedRequestBytes(GetParam().input, kNs), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -87,7 +87,7 @@ TEST_P(AdjustUtf16, KeepsEncodingMarkAndContent) {
   const std::u16string adjusted =
       u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n<a><Numero xmlns=\"urn:t\">4</Numero>"
       u"<Serie xmlns=\"urn:t\">\u00E7\u4E2D\U0001D11E\xD800</Serie></a>\r\n";
-  EXPECT_EQ(query_tool::AdjustedRequestBytes(Utf16Bytes(mark + body, GetParam().little), kNs),
+  EXPECT_EQ(namespace_patch::AdjustedRequestBytes(Utf16Bytes(mark + body, GetParam().little), kNs),
             Utf16Bytes(mark + adjusted, GetParam().little));
 }
 
@@ -104,7 +104,7 @@ TEST(AdjustBytes, RefusesNulBytesThatAreNotUtf16) {
   const std::string oddLength(std::string_view("<\0a\0>", 5));
   const std::string eightBitWithNul(std::string_view("<a>\0</a>", 8));
   for (const std::string& bytes : {utf32, oddLength, eightBitWithNul}) {
-    EXPECT_THROW(query_tool::AdjustedRequestBytes(bytes, kNs), std::runtime_error);
+    EXPECT_THROW(namespace_patch::AdjustedRequestBytes(bytes, kNs), std::runtime_error);
   }
 }
 
@@ -115,7 +115,7 @@ class AdjustFile : public testing::Test {
 
 TEST_F(AdjustFile, RewritesTheFileWithTheSharedTypesNamespace) {
   const auto path = dir_.Write("r.xml", "<a>\n<Cnpj>\xC3\xA7</Cnpj></a>");
-  query_tool::AdjustSavedRequest(path);
+  namespace_patch::AdjustSavedRequest(path);
   EXPECT_EQ(files::ReadFileBytes(path),
             "<a>\r\n<Cnpj xmlns=\"" + query_documents::TypesNamespace + "\">\xC3\xA7</Cnpj></a>");
 }
@@ -123,7 +123,7 @@ TEST_F(AdjustFile, RewritesTheFileWithTheSharedTypesNamespace) {
 TEST_F(AdjustFile, LeavesARefusedFileAsItWas) {
   const std::string utf32(std::string_view("<\0\0\0\n\0\0\0", 8));
   const auto path = dir_.Write("r.xml", utf32);
-  EXPECT_THROW(query_tool::AdjustSavedRequest(path), std::runtime_error);
+  EXPECT_THROW(namespace_patch::AdjustSavedRequest(path), std::runtime_error);
   EXPECT_EQ(files::ReadFileBytes(path), utf32);
 }
 
