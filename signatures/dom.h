@@ -57,6 +57,12 @@ void Collect(xmlNode* from, std::vector<xmlNode*>& into, Keep&& keep) {
   }
 }
 
+// Whether a reference "#id" can name `id`: xmlsec1 resolves it as an XPointer expression, which
+// quotes, brackets, slashes and spaces would change.
+inline bool ReferenceableId(std::string_view id) {
+  return !id.empty() && id.find_first_of("()/ '\"") == std::string_view::npos;
+}
+
 // The elements carrying each value of the attribute Id, which references name as "#value".
 class Ids {
  public:

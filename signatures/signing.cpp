@@ -59,6 +59,9 @@ Place PlaceFor(xmlDoc* doc, Placement placement) {
   if (!signed_) throw Error("the request has no Pedido/InfPedidoCancelamento to sign");
   const std::string id = dom::Attribute(signed_, "Id");
   if (id.empty()) throw Error("InfPedidoCancelamento has no Id to sign it by");
+  if (!dom::ReferenceableId(id))
+    throw Error("the Id \"" + id +
+                "\" of InfPedidoCancelamento cannot be referenced by a signature");
   dom::Ids(doc).Resolve(doc, id);
   return {pedido, signed_, "#" + id};
 }

@@ -93,7 +93,7 @@ xmlNode* SignedBy(const xmlNode* reference, xmlDoc* doc, const dom::Ids& ids) {
       throw Error("the transform \"" + algorithm + "\" is not allowed");
   }
   if (uri.empty()) return xmlDocGetRootElement(doc);
-  if (uri[0] != '#' || uri.size() == 1 || uri.find_first_of("()/ ") != std::string::npos)
+  if (uri[0] != '#' || !dom::ReferenceableId(std::string_view(uri).substr(1)))
     throw Error("the reference \"" + uri +
                 "\" is not allowed: only the whole document (\"\") or an element by its Id");
   return ids.Resolve(doc, uri.substr(1));

@@ -144,6 +144,9 @@ TEST(SigningRefusals, SayWhy) {
        "the query request is signed as a whole document"},
       {"an element without Id", noId, &CompanyKey(), Placement::Element,
        "InfPedidoCancelamento has no Id"},
+      {"an Id no reference can name",
+       Replaced(fixture::CancelRequest(), " Id=\"1\"", " Id=\"a') or ('\""), &CompanyKey(),
+       Placement::Element, "cannot be referenced"},
   };
   for (const Refusal& r : refusals) {
     try {
