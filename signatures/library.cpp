@@ -28,7 +28,7 @@ namespace library {
 
 namespace {
 
-thread_local Reasons* current = nullptr;
+// Where xmlsec1's reasons go on this thread: the innermost Reasons in scope, or nowhere.
 thread_local std::vector<std::string>* said = nullptr;
 
 // xmlsec1's code for each of its errors, in the words of its own table.
@@ -90,26 +90,16 @@ void Initialise() {
   (void)started;
 }
 
-Reasons::Reasons() : outer_(current) {
-  current = this;
-  if (!said) said = new std::vector<std::string>();
-  said->clear();
+Reasons::Reasons() : outer_(said) {
+  said = &said_;
   ERR_clear_error();
 }
 
-Reasons::~Reasons() {
-  current = outer_;
-  if (!current) {
-    delete said;
-    said = nullptr;
-  }
-}
+Reasons::~Reasons() { said = outer_; }
 
 std::string Reasons::Text() const {
   std::string text;
-  if (said) {
-    for (const std::string& reason : *said) text += (text.empty() ? "" : "; ") + reason;
-  }
+  for (const std::string& reason : said_) text += (text.empty() ? "" : "; ") + reason;
   const std::string openssl = OpenSslReason();
   if (!openssl.empty()) text += (text.empty() ? "" : "; ") + openssl;
   return text;

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace signatures::library {
 
@@ -34,7 +35,8 @@ class Reasons {
   std::string Text() const;
 
  private:
-  Reasons* outer_;
+  std::vector<std::string> said_;
+  std::vector<std::string>* outer_;
 };
 
 // Owning handles, freed by the libraries' own functions.
