@@ -54,7 +54,9 @@ Doc Parse(std::string_view bytes) {
 
 std::string Serialise(xmlDoc* doc, std::string_view bytes) {
   const std::unique_ptr<xmlBuffer, FreeBuffer> buffer(xmlBufferCreate());
-  const bool declared = bytes.starts_with("<?xml") || bytes.starts_with("\xEF\xBB\xBF<?xml");
+  // A declaration that named an encoding is written again, as one in UTF-8 text is.
+  const bool declared = bytes.starts_with("<?xml") || bytes.starts_with("\xEF\xBB\xBF<?xml") ||
+                        doc->encoding != nullptr;
   const auto* encoding = reinterpret_cast<const char*>(doc->encoding);
   xmlSaveCtxt* save = xmlSaveToBuffer(buffer.get(), encoding, declared ? 0 : XML_SAVE_NO_DECL);
   if (!save) throw Error("the document could not be written in its encoding");

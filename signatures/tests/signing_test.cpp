@@ -117,6 +117,22 @@ TEST(SigningPlaces, TheRestOfTheFileIsWrittenAsItCameCrLfIncluded) {
   EXPECT_TRUE(VerifySignatures(signed_).signatures.at(0).valid);
 }
 
+TEST(SigningPlaces, AFileStaysInItsEncoding) {
+  const std::string latin1 = Replaced(Replaced(fixture::CancelRequest(), "UTF-8", "ISO-8859-1"),
+                                      ">Isento<", ">Isen\xE7\xE3o<");
+  std::string utf16 = "\xFF\xFE";
+  for (char c : Replaced(fixture::CancelRequest(), "UTF-8", "UTF-16")) {
+    utf16 += c;
+    utf16 += '\0';
+  }
+  for (const std::string& request : {latin1, utf16}) {
+    const std::string signed_ = SignedBytes(request, CompanyKey(), {});
+    EXPECT_EQ(signed_.substr(0, 8), request.substr(0, 8));
+    EXPECT_TRUE(VerifySignatures(signed_).signatures.at(0).valid);
+  }
+  EXPECT_NE(SignedBytes(latin1, CompanyKey(), {}).find(">Isen\xE7\xE3o<"), std::string::npos);
+}
+
 TEST(SigningRefusals, SayWhy) {
   const auto password = [] { return Password::FirstLineOf(testing::kPassword); };
   const SigningKey expired = LoadSigningKey(Keys().expired, std::nullopt, password);
