@@ -57,6 +57,9 @@ class TXMLDocument : public std::enable_shared_from_this<TXMLDocument> {
   const DocumentOptions& Options() const { return options_; }
   const ParseOptions& Parsing() const { return parseOptions_; }
   const std::filesystem::path& FileName() const { return fileName_; }
+  // The libxml2 document underneath, for code that hands it to libxml2's own checks (the schema
+  // validator). It stays this document's, and its nodes are not to be changed through it.
+  const _xmlDoc* Dom() const { return dom_; }
   // The layout the document was made or opened with.
   Layout NamespaceLayout() const { return layout_; }
 

@@ -72,6 +72,7 @@ std::string Owned(std::string_view s) { return std::string(s); }
 void InitialiseParser() {
   static const bool initialised = [] {
     xmlInitParser();
+    RegisterPlatformEncodings();
     xmlThrDefSetGenericErrorFunc(nullptr, &Ignore);
     xmlThrDefSetStructuredErrorFunc(nullptr, &IgnoreStructured);
     return true;

@@ -1,7 +1,8 @@
 #pragma once
 
-// Private to the node layer: its one view of libxml2. Every call into libxml2 is made in xml.cpp;
-// the rest of the layer reads the fields of libxml2's structures and calls these helpers.
+// Private to the node layer: its one view of libxml2. Every call into libxml2 is made in xml.cpp
+// (and, for the encodings a platform adds, in code_pages_*.cpp); the rest of the layer reads the
+// fields of libxml2's structures and calls these helpers.
 
 #include <libxml/tree.h>
 
@@ -52,6 +53,10 @@ inline bool IsTextLike(const xmlNode* n) {
 // Initialises libxml2 once, before the first document is made or parsed, and keeps its messages
 // off standard error: failures reach callers as exceptions.
 void InitialiseParser();
+
+// Gives libxml2 the file encodings its build lacks on this platform (code_pages_posix.cpp,
+// code_pages_windows.cpp). Called once, by InitialiseParser.
+void RegisterPlatformEncodings();
 
 // The local name equals `name` (compared without measuring the DOM's string first).
 bool LocalNameIs(const xmlNode* n, std::string_view name);

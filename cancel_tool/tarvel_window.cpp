@@ -3,6 +3,7 @@
 #include "cancel_documents/request.h"
 #include "cancel_documents/response.h"
 #include "cancel_tool/proposed_name.h"
+#include "checks/checks.h"
 #include "listings/cancel.h"
 #include "listings/layout_choice.h"
 #include "signatures/signer.h"
@@ -65,7 +66,7 @@ class TarvelHandlers : public ShellHandlers {
   // "Abrir" on the request tab: a saved request, read in the chosen layout, back into the grids,
   // up to a value that cannot be read.
   void OnOpenRequest(TForm1& form) override {
-    form.OpenFile(window_shell::kRequestTab, [&](const QString& path) {
+    form.OpenFile([&](const QString& path) {
       request_ =
           AcceptedInItsLayout(request::OpenCancelarNfseEnvio(Local(path), LayoutChosen(form)),
                               RefuseFileInSpecifiedLayout);
@@ -88,13 +89,22 @@ class TarvelHandlers : public ShellHandlers {
   // "Abrir" on the response tab: lists a cancellation response, read in the chosen layout, in the
   // lower listing box, up to a value that cannot be read.
   void OnOpenResponse(TForm1& form) override {
-    form.OpenFile(window_shell::kResponseTab, [&](const QString& path) {
+    form.OpenFile([&](const QString& path) {
       response_ =
           AcceptedInItsLayout(response::OpenCancelarNfseResposta(Local(path), LayoutChosen(form)),
                               RefuseFileInSpecifiedLayout);
       const listings::Listing listing = listings::ListCancelResponse(*response_);
       form.LowerListing().AddLines(listings::Lines(listing.values));
       listings::ThrowIfStopped(listing);
+    });
+  }
+
+  // "Validar": the last file saved or opened on the tab in front, against the service's schemas
+  // (the platform's own when the user chose their folder).
+  void OnValidate(TForm1& form) override {
+    form.ValidateFile([&form](const std::filesystem::path& file) {
+      const checks::Report report = checks::CheckFile(file, form.SchemaFolder());
+      return window_shell::Verdict{checks::Lines(report), report.Valid()};
     });
   }
 

@@ -211,6 +211,22 @@ write("envelope_fuzzer", {
     "no_body": f'<s:Envelope xmlns:s="{soap11}"/>',
     **attacks("Envelope", soap11),
 })
+write("checks_fuzzer", {
+    **documents("service", service_documents),
+    **documents("specified", cancel_request + query_response),
+    "schema_as_document": '<xsd:schema xmlns:xsd="http://www.w3.org/2001/XMLSchema"/>',
+    "location_hint": service_documents[2].replace(
+        "<ConsultarNfseRpsEnvio ", '<ConsultarNfseRpsEnvio xmlns:xsi="http://www.w3.org/2001/'
+        'XMLSchema-instance" xsi:schemaLocation="urn:x http://example.org/x.xsd" '),
+    "entity_reference": '<!DOCTYPE r [<!ENTITY e "1">]>' + service_documents[2].replace(
+        "<tipos:Numero>45", "<tipos:Numero>&e;"),
+    "signature": service_documents[2].replace(
+        "</ConsultarNfseRpsEnvio>",
+        '<ds:Signature xmlns:ds="http://www.w3.org/2000/09/xmldsig#"><ds:SignedInfo>'
+        '<ds:CanonicalizationMethod Algorithm="urn:c"/></ds:SignedInfo></ds:Signature>'
+        "</ConsultarNfseRpsEnvio>"),
+    **attacks("ConsultarNfseRpsEnvio", query_request_ns),
+})
 
 
 # Signed documents, made now with a key and certificate made now (none is ever kept), by the

@@ -11,6 +11,7 @@
 #include "nfse/output.h"
 #include "nfse/progress.h"
 #include "nfse/signing_commands.h"
+#include "nfse/validate.h"
 
 namespace nfse {
 
@@ -28,6 +29,7 @@ constexpr const char* kCommands =
     "  nfse list [--layout specified|service|auto] [--format text|json] FILE...\n"
     "  nfse convert --to specified|service IN OUT\n"
     "  nfse unwrap ENVELOPE OUT\n"
+    "  nfse validate [--schemas DIR] [--format text|json] FILE...\n"
     "  nfse sign --key FILE [--cert FILE] [--password-file FILE]\n"
     "            [--placement document|element] [--digest sha1|sha256] IN OUT\n"
     "  nfse verify [--trust PATH] [--format text|json] FILE...\n"
@@ -139,10 +141,14 @@ std::optional<Layout> LayoutChoice(const std::string& name) {
 
 int Run(const std::vector<std::string>& args, const Streams& streams) {
   CLI::App app(
-      "Lists, converts and unwraps the XML messages of the NFS-e cancellation and "
+      "Lists, converts, unwraps and validates the XML messages of the NFS-e cancellation and "
       "query services: CancelarNfseEnvio, CancelarNfseResposta, ConsultarNfseRpsEnvio "
       "and ConsultarNfseRpsResposta.",
       "nfse");
+  // A path such as "/data/response.xml" is a file on every platform (root-relative on Windows,
+  // and what MSYS shells pass there), never a Windows-style "/option". Set before the commands
+  // are added, which take it from here.
+  app.allow_windows_style_options(false);
   app.require_subcommand(1);
   app.footer(std::string(kCommands) + kInputsAndStatuses);
 
@@ -179,6 +185,23 @@ int Run(const std::vector<std::string>& args, const Streams& streams) {
   std::string unwrapOut;
   unwrap->add_option("ENVELOPE", unwrapIn, "The SOAP 1.1 or 1.2 envelope")->required();
   unwrap->add_option("OUT", unwrapOut, "The file to write (\"-\": standard output)")->required();
+
+  CLI::App* validate = app.add_subcommand(
+      "validate",
+      "Checks each file against the service's schemas: its findings, one a line, then its verdict");
+  std::string schemaFolder;
+  validate->add_option("--schemas", schemaFolder,
+                       "A folder of the platform's own schema files, used instead of the built-in "
+                       "schemas; nothing is fetched from the network");
+  std::string validateFormat = "text";
+  validate
+      ->add_option("--format", validateFormat,
+                   "text: FILE:LINE: PATH: message, then FILE: válido or inválido; json: an array "
+                   "of one object per file")
+      ->check(CLI::IsMember({"text", "json"}))
+      ->capture_default_str();
+  std::vector<std::string> validated;
+  validate->add_option("FILE", validated, "The files to check, in order")->required();
 
   CLI::App* sign = app.add_subcommand(
       "sign",
@@ -223,7 +246,7 @@ int Run(const std::vector<std::string>& args, const Streams& streams) {
   std::vector<std::string> verifyFiles;
   verify->add_option("FILE", verifyFiles, "The files to verify, in order")->required();
 
-  for (CLI::App* command : {list, convert, unwrap, sign, verify})
+  for (CLI::App* command : {list, convert, unwrap, validate, sign, verify})
     command->footer(kInputsAndStatuses);
 
   try {
@@ -236,6 +259,11 @@ int Run(const std::vector<std::string>& args, const Streams& streams) {
   if (list->parsed()) {
     return ListFiles(files, LayoutChoice(layoutName),
                      formatName == "json" ? Format::Json : Format::Text, streams);
+  }
+  if (validate->parsed()) {
+    return ValidateFiles(
+        validated, schemaFolder.empty() ? std::nullopt : std::optional<std::string>(schemaFolder),
+        validateFormat == "json" ? Format::Json : Format::Text, streams);
   }
   if (convert->parsed())
     return ConvertFile(convertIn, convertOut, *binding::LayoutNamed(targetName), streams);

@@ -1,5 +1,6 @@
 #include "query_tool/orvane_window.h"
 
+#include "checks/checks.h"
 #include "listings/layout_choice.h"
 #include "listings/query.h"
 #include "namespace_patch/namespace_patch.h"
@@ -61,7 +62,7 @@ class OrvaneHandlers : public window_shell::ShellHandlers {
   // "Abrir" on the request tab: a request file, read in the chosen layout, back into the grids,
   // up to a value that cannot be read.
   void OnOpenRequest(TForm1& form) override {
-    form.OpenFile(window_shell::kRequestTab, [&](const QString& path) {
+    form.OpenFile([&](const QString& path) {
       request_ = AcceptedInItsLayout(
           query_documents::OpenConsultarNfseRpsEnvio(path.toStdU16String(), LayoutChosen(form)),
           RefuseFileInSpecifiedLayout);
@@ -89,7 +90,7 @@ class OrvaneHandlers : public window_shell::ShellHandlers {
   // listing box, its return messages into the lower one. A value that cannot be read stops the
   // listing; no later line goes to either box.
   void OnOpenResponse(TForm1& form) override {
-    form.OpenFile(window_shell::kResponseTab, [&](const QString& path) {
+    form.OpenFile([&](const QString& path) {
       response_ = AcceptedInItsLayout(
           query_documents::OpenConsultarNfseRpsResposta(path.toStdU16String(), LayoutChosen(form)),
           RefuseFileInSpecifiedLayout);
@@ -98,6 +99,15 @@ class OrvaneHandlers : public window_shell::ShellHandlers {
       form.UpperListing().AddLines(listings::Lines(invoice));
       form.LowerListing().AddLines(listings::Lines(messages));
       listings::ThrowIfStopped(listing);
+    });
+  }
+
+  // "Validar": the last file saved or opened on the tab in front, against the service's schemas
+  // (the platform's own when the user chose their folder).
+  void OnValidate(TForm1& form) override {
+    form.ValidateFile([&form](const std::filesystem::path& file) {
+      const checks::Report report = checks::CheckFile(file, form.SchemaFolder());
+      return window_shell::Verdict{checks::Lines(report), report.Valid()};
     });
   }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything that needs no Qt for Windows (the windows preset, MinGW-w64) and runs its
 # unit and acceptance tests under Wine, without a display, in a Wine prefix of the build's own.
+# Its dependencies are built from Debian's sources first, each once (kept in build/windows-deps).
 # Prints how long each step took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,8 +10,11 @@ jobs=$(nproc)
 started=$(date +%s)
 step() { echo "windows: $1 in $(($(date +%s) - $2)) s"; }
 
-scripts/build-libxml2-windows.sh
-step "libxml2 ready" "$started"
+for dependency in libxml2 openssl xmlsec1; do
+  ready=$(date +%s)
+  "scripts/build-$dependency-windows.sh"
+  step "$dependency ready" "$ready"
+done
 
 built=$(date +%s)
 cmake --preset windows >/dev/null

@@ -33,19 +33,29 @@
 //   LowerListing()  Memo5               OnOpenResponse()  Button3
 //   ServiceLayout() ServiceLayout       OnClear()         Button14 and Button4
 //                   (an action, shown by ToolButton1 and ToolButton2 in the button bars)
-//   Sign()          Sign                CertificateDialog()  CertificateDialog
-//                   (an action, shown by  PasswordDialog()     PasswordDialog
-//                   SignButton on the request tab)
+//   Validate()      Validate            (an action, shown by ValidateButton1 and
+//                                        ValidateButton2, whose menus hold SchemaFolder and
+//                                        BuiltInSchemas; the folder is asked with
+//                                        SchemaFolderDialog)
 //
-// "Assinar" (Sign()) signs the file last saved or opened on the request tab in place, through
-// the program's OnSign and the SignRequestFile() frame: the certificate file is remembered in
-// the program's settings, its password only asked (AskPassword()), never kept by the shell.
+// "Validar" (OnValidate, through ValidateFile()) checks the file of the tab in front, which the
+// shell keeps: the last file saved or opened on that tab, with the reason its action failed, if
+// it did. The program gives the check; the shell logs its findings and verdict. Actions placed
+// with the others in both button bars are listed once in BarActions().
+//   Sign()          Sign                (an action, shown by SignButton1 in the request tab's
+//                                        bar; its dialogs CertificateDialog() and
+//                                        PasswordDialog())
+//
+// "Assinar" (OnSign, through SignRequestFile()) signs in place the last file saved or opened on
+// the request tab: the certificate file is remembered in the program's settings, its password
+// only asked (AskPassword()), never kept by the shell.
 
 #include <QDateTime>
 #include <QLoggingCategory>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -66,6 +76,8 @@
 class QAction;
 class QFileDialog;
 class QInputDialog;
+class QHBoxLayout;
+class QMenu;
 class QTabWidget;
 class TForm1;
 
@@ -124,6 +136,13 @@ class ShownFailure : public errors::Error {
   QString message_;
 };
 
+// What Validar shows of a file: one line per finding, in the check's order, and whether the
+// service would accept the file.
+struct Verdict {
+  std::vector<std::string> findings;  // UTF-8, one line each
+  bool valid = false;
+};
+
 // Fails an Open under the service choice whose file has its elements in the specified layout:
 // a ShownFailure that tells the user which layout the file is in.
 [[noreturn]] void RefuseFileInSpecifiedLayout();
@@ -161,6 +180,7 @@ class ShellHandlers {
   virtual void OnOpenRequest(TForm1& form) = 0;   // "Abrir" on the request tab
   virtual void OnSave(TForm1& form) = 0;          // "2.Salvar"
   virtual void OnOpenResponse(TForm1& form) = 0;  // "Abrir" on the response tab
+  virtual void OnValidate(TForm1& form) = 0;      // "Validar"
   virtual void OnSign(TForm1& form) = 0;          // "Assinar"
 };
 
@@ -201,14 +221,19 @@ class TForm1 : public QWidget {
   QAction& ServiceLayout() const { return *serviceLayout_; }
   // Whether New, Open and Save use the service layout now.
   bool ServiceLayoutChosen() const;
-  // "Assinar": signs the request file in place.
+  // "Validar": shown as a button in both button bars; it opens no dialog.
+  QAction& Validate() const { return *validate_; }
+  // The folder of the platform's own schemas Validar uses, if the user chose one (remembered
+  // between runs); none: the built-in schemas. Chosen with the actions of the Validar button's
+  // menu: SchemaFolder asks for it with SchemaFolderDialog, BuiltInSchemas forgets it.
+  std::optional<std::filesystem::path> SchemaFolder() const;
+  // The actions shown as buttons in both button bars, after the fixed buttons, in order.
+  const std::vector<QAction*>& BarActions() const { return barActions_; }
+  // "Assinar": signs the request file in place; shown in the request tab's bar only.
   QAction& Sign() const { return *sign_; }
 
   const QString& Title() const { return title_; }
   const QString& LastOpenedPath() const { return lastOpenedPath_; }
-  // The file last saved or opened on the request or response tab (kRequestTab, kResponseTab),
-  // one that failed to open included; empty before the first.
-  QString LastFileOf(int tab) const;
 
   void SelectTab(int index);
   // Shows the dialog; the chosen path (native separators) when the user confirmed, else none.
@@ -226,14 +251,20 @@ class TForm1 : public QWidget {
   // them logs the handler's failed line.
   // "1. Novo": `build`, then the New succeeded line.
   void NewRequest(const std::function<void()>& build);
-  // "Abrir" on `tab`: asks for a file (cancel ends silently), brings tab 0 to the front,
-  // `read(path)`, then records and previews the file and logs the Open succeeded line.
-  void OpenFile(int tab, const std::function<void(const QString& path)>& read);
+  // "Abrir": asks for a file (cancel ends silently), brings tab 0 to the front, `read(path)`,
+  // then records and previews the file and logs the Open succeeded line.
+  void OpenFile(const std::function<void(const QString& path)>& read);
   // "2.Salvar": proposes `name`, asks for a path (cancel ends silently), brings tab 0 to the
   // front and has `save` write the request to that file, replacing any file there; `save` fails
   // when there is nothing to save. Then the file is previewed and the Save succeeded line logged.
   void SaveRequest(const QString& name,
                    const std::function<void(const std::filesystem::path& file)>& save);
+  // "Validar": the file of the tab in front (the request or the response tab; on another tab,
+  // the tab of the last file saved or opened), given to `check`. Logs the reason the file's
+  // last action failed, if it did, then one line per finding and the verdict line, which ends
+  // in ": válido" or ": inválido". With no file yet, or when `check` fails, a line says so.
+  void ValidateFile(
+      const std::function<window_shell::Verdict(const std::filesystem::path& file)>& check);
 
   // "Assinar": `sign` signs the file last saved or opened on the request tab, with the
   // certificate file the user chose (asked with CertificateDialog when none is remembered or the
@@ -258,14 +289,27 @@ class TForm1 : public QWidget {
   QString LayoutMark() const;
   // A handler's one failure guard: any failure of `steps` ends them, logs `failedMessage` (and,
   // for a ShownFailure, its message), each ending with `mark`, and tells its reason on
-  // FailureLog, naming the `handler`; what was done before it stays done.
-  // A failure that a dialog was cancelled ends the steps silently. With `withReason` the failed
-  // line ends with the failure's own reason.
-  void Guarded(const char* handler, const QString& failedMessage, const QString& mark,
-               const std::function<void()>& steps, bool withReason = false);
+  // FailureLog, naming the `handler`; what was done before it stays done. Returns the failure's
+  // reason as Validar tells it, or none when the steps succeeded. A dialog cancelled inside the
+  // steps (Cancelled) ends them silently. With `withReason` the failed line ends with the reason.
+  std::optional<QString> Guarded(const char* handler, const QString& failedMessage,
+                                 const QString& mark, const std::function<void()>& steps,
+                                 bool withReason = false);
   // The certificate file to sign with: the remembered one while it exists, else one asked with
   // CertificateDialog and remembered; none when the user cancels.
   std::optional<QString> ChosenCertificate();
+  // A file an action of the current action's tab saved or opened (`action` is its caption), and
+  // the reason it failed, if it did.
+  struct TabFile {
+    QString path;
+    QString action;
+    std::optional<QString> failure;
+  };
+  TabFile& Record(const QString& path, const QString& action);
+  void ChooseSchemaFolder();
+  void UseBuiltInSchemas();
+  // A button for each of BarActions() at the end of a bar, named after its action and `bar`.
+  void AddBarActions(QHBoxLayout& bar, const std::vector<QAction*>& actions, int barNumber);
 
   QWidget* MakeInformationPage();
   QWidget* MakeRequestPage(const window_shell::ShellDescription& description);
@@ -277,10 +321,7 @@ class TForm1 : public QWidget {
   std::unique_ptr<window_shell::ShellHandlers> handlers_;
   std::vector<window_shell::GridField> fields_;
   QString lastOpenedPath_;
-  QString lastRequestFile_;
-  QString lastResponseFile_;
   QString title_;
-  QString settingsFile_;
   std::function<QDateTime()> clock_;
 
   QTabWidget* pages_ = nullptr;
@@ -293,7 +334,17 @@ class TForm1 : public QWidget {
   TWebBrowser* preview_ = nullptr;
   QWidget* responsePage_ = nullptr;
   QAction* serviceLayout_ = nullptr;
+  QAction* validate_ = nullptr;
   QAction* sign_ = nullptr;
+  QMenu* validateMenu_ = nullptr;
+  std::vector<QAction*> barActions_;
+  QString settingsFile_;
+  QFileDialog* schemaFolderDialog_ = nullptr;
+  // The files of the request and response tabs, by tab index; the tab whose button started the
+  // current action, and the tab of the last file recorded.
+  std::array<TabFile, 4> tabFiles_;
+  int actionTab_ = window_shell::kRequestTab;
+  int lastTab_ = window_shell::kRequestTab;
   QFileDialog* saveDialog_ = nullptr;
   QFileDialog* openDialog_ = nullptr;
   QFileDialog* certificateDialog_ = nullptr;

@@ -47,6 +47,31 @@ QString NothingToSign() {
 
 QString ServiceLayoutMark() { return QStringLiteral(" [layout do serviço]"); }
 
+QString ValidationVerdict(const QString& title, const QString& path, bool valid) {
+  return QStringLiteral(" - Validação do arquivo de ") + title + QStringLiteral(" (") + path +
+         (valid ? QStringLiteral("): válido") : QStringLiteral("): inválido"));
+}
+
+QString ActionFailedBecause(const QString& action, const QString& reason) {
+  return QStringLiteral(" - \"") + action + QStringLiteral("\" falhou: ") + reason;
+}
+
+QString NothingToValidate() {
+  return QStringLiteral(" - Nenhum arquivo para validar: salve ou abra um arquivo nesta aba antes");
+}
+
+QString ValidationFailed(const QString& reason) {
+  return QStringLiteral(" - Não foi possível validar o arquivo: ") + reason;
+}
+
+QString SchemaFolderChosen(const QString& folder) {
+  return QStringLiteral(" - \"Validar\" usará os esquemas da pasta ") + folder;
+}
+
+QString BuiltInSchemasChosen() {
+  return QStringLiteral(" - \"Validar\" usará os esquemas embutidos no programa");
+}
+
 QString FileInSpecifiedLayout() {
   return QStringLiteral(
       " - O arquivo está no layout especificado; desmarque \"Layout do serviço\" para abri-lo");

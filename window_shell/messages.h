@@ -26,4 +26,14 @@ QString ServiceLayoutMark();
 // Why an Open under the service layout refused a file: its elements are in the specified layout.
 QString FileInSpecifiedLayout();
 
+// Validar's lines: its verdict on the file at `path` (ends in ": válido" or ": inválido"), why the
+// file's last action (its caption) failed, that there is no file to check, that the check itself
+// failed, and which schemas it uses from now on.
+QString ValidationVerdict(const QString& title, const QString& path, bool valid);
+QString ActionFailedBecause(const QString& action, const QString& reason);
+QString NothingToValidate();
+QString ValidationFailed(const QString& reason);
+QString SchemaFolderChosen(const QString& folder);
+QString BuiltInSchemasChosen();
+
 }  // namespace window_shell::messages

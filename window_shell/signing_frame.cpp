@@ -86,7 +86,7 @@ std::optional<QString> TForm1::ChosenCertificate() {
 
 // Nothing to sign fails at once, before any dialog asks for what would not be used.
 void TForm1::SignRequestFile(const SignStep& sign) {
-  const QString file = lastRequestFile_;
+  const QString file = tabFiles_[kRequestTab].path;
   std::optional<QString> certificate;
   if (!file.isEmpty()) {
     certificate = ChosenCertificate();

@@ -168,6 +168,42 @@ TEST_F(TempFolder, OpenedFileKeepsItsDeclarationAndEncoding) {
   EXPECT_EQ(Read(bare), "<Root xmlns=\"urn:test:a\"/>\n");
 }
 
+// Files in the Windows code pages read and write the same on every platform: through iconv on
+// Linux, through Windows' own tables on Windows, whose libxml2 has no iconv. A character the
+// encoding lacks is written as a character reference.
+TEST(FileEncodings, WindowsCodePagesReadAndWriteAlike) {
+  const struct {
+    const char* encoding;
+    std::string bytes;
+    std::u16string text;
+  } cases[] = {
+      {"windows-1252", "a\xE7\xE3o \x80", u"ação €"},
+      {"cp1252", "a\xE7\xE3o", u"ação"},
+      {"windows-1251", "\xCF\xF0\xE8\xE2\xE5\xF2", u"Привет"},
+      {"KOI8-R", "\xF0\xD2\xC9\xD7\xC5\xD4", u"Привет"},
+      {"IBM850", "a\x87\xC6o", u"ação"},
+      {"Shift_JIS", "\x93\xFA\x96\x7B", u"日本"},
+      {"GBK", "\xD6\xD0\xCE\xC4", u"中文"},
+      {"Big5", "\xA4\xA4\xA4\xE5", u"中文"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.encoding);
+    const std::string declaration =
+        std::string("<?xml version=\"1.0\" encoding=\"") + c.encoding + "\"?>\n";
+    const std::string file =
+        declaration + "<Root xmlns=\"urn:test:a\"><Note>" + c.bytes + "</Note></Root>\n";
+    std::shared_ptr<Root> root;
+    ASSERT_NO_THROW(root = Parse(file));
+    EXPECT_EQ(root->Notes()->ItemAt(0), c.text);
+    EXPECT_EQ(root->OwnerDocument()->XmlBytes(), file);
+    root->Notes()->AddItem(u"\u05D0");  // in none of them
+    EXPECT_NE(root->OwnerDocument()->XmlBytes().find("<Note>&#1488;</Note>"), std::string::npos);
+  }
+  EXPECT_THROW(Parse("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<Root "
+                     "xmlns=\"urn:test:a\"><Note>\x81\x20</Note></Root>"),
+               ParseError);
+}
+
 TEST_F(TempFolder, FileFailuresReachTheCallerAsTheLayersErrors) {
   try {
     OpenDocument(folder_.path());

@@ -241,6 +241,18 @@ TEST(List, AFileNameBeyondAsciiIsReachedAndNamedAsGiven) {
             "nfse: " + name + ".missing: could not read: No such file or directory\n");
 }
 
+// A path that starts with "/" is a file on every platform, never a Windows-style option (on
+// Windows it is root-relative; under Wine, a Unix path).
+TEST(List, APathFromTheRootIsAFile) {
+  test_support::TempFolder folder;
+  const std::string request = folder.Write("request.xml", SpecifiedCancelRequest()).string();
+  const Ran listed = RunNfse({"list", "/nfse-no-such-file.xml", request});
+  EXPECT_EQ(listed.status, kFailed);
+  EXPECT_EQ(listed.err,
+            "nfse: /nfse-no-such-file.xml: could not read: No such file or directory\n");
+  EXPECT_EQ(listed.out, RunNfse({"list", "-"}, SpecifiedCancelRequest()).out);
+}
+
 // A batch shows its progress on standard error only when that is a terminal: the last count
 // drawn is the whole batch, a failure's line is written on a cleared line, and the progress is
 // cleared at the end.

@@ -105,7 +105,7 @@ TEST_F(SignTest, TheActionIsAButtonOnTheRequestTabAndItsDialogsAreSetUp) {
   QAction* sign = form().findChild<QAction*>(QStringLiteral("Sign"));
   ASSERT_NE(sign, nullptr);
   EXPECT_EQ(sign->text(), QStringLiteral("Assinar"));
-  auto* button = form().findChild<QToolButton*>(QStringLiteral("SignButton"));
+  auto* button = form().findChild<QToolButton*>(QStringLiteral("SignButton1"));
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->defaultAction(), sign);
   EXPECT_TRUE(form().Pages().widget(kRequestTab)->isAncestorOf(button));

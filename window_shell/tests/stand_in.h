@@ -60,7 +60,7 @@ class StandInHandlers : public ShellHandlers {
   }
   // "Abrir": the file's lines into the fields, up to the first that cannot be read.
   void OnOpenRequest(TForm1& form) override {
-    form.OpenFile(kRequestTab, [&](const QString& path) {
+    form.OpenFile([&](const QString& path) {
       const QStringList lines = FileLines(path);
       if (lines.first() == QStringLiteral("?")) throw ShownFailure(kShownReason);
       std::vector<std::string> read;
@@ -95,11 +95,21 @@ class StandInHandlers : public ShellHandlers {
   // "Abrir" on the response tab: the file's lines into the lower listing up to the first
   // unreadable one.
   void OnOpenResponse(TForm1& form) override {
-    form.OpenFile(kResponseTab, [&](const QString& path) {
+    form.OpenFile([&](const QString& path) {
       const QStringList lines = FileLines(path);
       QStringList listed;
       const auto list = qScopeGuard([&] { form.LowerListing().AddLines(listed); });
       for (qsizetype i = 0; i < lines.size(); ++i) listed.append(FileValue(lines, i));
+    });
+  }
+  // "Validar": a finding per line of the file but its first, valid when the first is "valid".
+  void OnValidate(TForm1& form) override {
+    form.ValidateFile([](const std::filesystem::path& file) {
+      const QStringList lines = FileLines(QString::fromStdU16String(file.u16string()));
+      Verdict verdict{{}, lines.first() == QStringLiteral("valid")};
+      for (qsizetype i = 1; i < lines.size(); ++i)
+        verdict.findings.push_back(lines[i].toStdString());
+      return verdict;
     });
   }
 
