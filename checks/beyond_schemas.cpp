@@ -30,8 +30,9 @@ bool Number(std::string_view text, std::size_t at, std::size_t length, int& valu
 }
 
 // The moment an xsd:dateTime names ("2020-11-20T14:48:43", a fraction and a zone optional),
-// a time without a zone taken as local time; none when the text is not one.
-std::optional<std::chrono::system_clock::time_point> Moment(std::string_view text) {
+// a time without a zone taken as local time; none when the text is not one. In seconds: the
+// clock's own nanoseconds end in 2262, and a year up to 9999 is valid.
+std::optional<std::chrono::sys_seconds> Moment(std::string_view text) {
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
   if (!Number(text, 0, 4, year) || text.size() < 19 || text[4] != '-' ||
       !Number(text, 5, 2, month) || text[7] != '-' || !Number(text, 8, 2, day) || text[10] != 'T' ||
@@ -62,7 +63,7 @@ std::optional<std::chrono::system_clock::time_point> Moment(std::string_view tex
     local.tm_isdst = -1;
     const std::time_t t = std::mktime(&local);
     if (t == static_cast<std::time_t>(-1)) return std::nullopt;
-    return system_clock::from_time_t(t);
+    return sys_seconds(seconds(t));
   }
   int offsetHours = 0, offsetMinutes = 0;
   if (zone != "Z" &&
@@ -80,7 +81,8 @@ std::optional<std::string> Fault(const std::string& name, const std::string& val
   if (name == "Cpf") return CpfFault(value);
   if (name == "DataHora" || name == "DataEmissao") {
     const auto moment = Moment(value);
-    if (moment && *moment > now) return "«" + value + "» está no futuro";
+    if (moment && *moment > std::chrono::time_point_cast<std::chrono::seconds>(now))
+      return "«" + value + "» está no futuro";
   }
   return std::nullopt;
 }

@@ -182,6 +182,11 @@ TEST(Check, CheckDigitsAndFutureDatesWarnWithoutChangingTheVerdict) {
   EXPECT_EQ(warnings[1].message,
             "Cpf: dígitos verificadores errados: «52998224724» deveria terminar em 25");
   EXPECT_EQ(Described(warnings[1]).find(warnings[1].path + ": aviso: Cpf: "), 0u);
+
+  // A date far beyond the clock's range in nanoseconds is still later than now.
+  const std::string far = Replaced(testing::QueryResponse(), "<DataEmissao>2020-11-20T14:48:43",
+                                   "<DataEmissao>9999-12-31T23:59:59Z");
+  EXPECT_EQ(Check(far).Of(Severity::Warning).size(), 1u);
 }
 
 // The examiner a caller brings (the signature check, for one) runs on documents only, after the
