@@ -6,6 +6,7 @@
 #include "checks/checks.h"
 #include "listings/cancel.h"
 #include "listings/layout_choice.h"
+#include "signatures/signer.h"
 #include "window_shell/window_shell.h"
 
 namespace cancel_tool {
@@ -107,9 +108,19 @@ class TarvelHandlers : public ShellHandlers {
     });
   }
 
+  // "Assinar": the request file last saved or opened, signed in place as a whole document, as
+  // the service's traffic signs it.
+  void OnSign(TForm1& form) override {
+    form.SignRequestFile([&](const auto& file, const auto& certificate, const auto& ask) {
+      const auto signer = signer_.SignInPlace(file, certificate, signatures::PromptThrough(ask));
+      return window_shell::SignedBy{signer.name, signatures::LastValidDay(signer)};
+    });
+  }
+
  private:
   std::shared_ptr<request::TXMLCancelarNfseEnvio> request_;
   std::shared_ptr<response::TXMLCancelarNfseResposta> response_;
+  signatures::Signer signer_;  // keeps the key, once loaded, for the run
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "namespace_patch/namespace_patch.h"
 #include "query_documents/query_documents.h"
 #include "query_tool/proposed_name.h"
+#include "signatures/signer.h"
 #include "window_shell/window_shell.h"
 
 namespace query_tool {
@@ -110,9 +111,19 @@ class OrvaneHandlers : public window_shell::ShellHandlers {
     });
   }
 
+  // "Assinar": the request file last saved or opened, signed in place as a whole document: a
+  // saved file was adjusted already, so the signature covers the text as it will be sent.
+  void OnSign(TForm1& form) override {
+    form.SignRequestFile([&](const auto& file, const auto& certificate, const auto& ask) {
+      const auto signer = signer_.SignInPlace(file, certificate, signatures::PromptThrough(ask));
+      return window_shell::SignedBy{signer.name, signatures::LastValidDay(signer)};
+    });
+  }
+
  private:
   std::shared_ptr<query_documents::TXMLConsultarNfseRpsEnvio> request_;
   std::shared_ptr<query_documents::TXMLConsultarNfseRpsResposta> response_;
+  signatures::Signer signer_;  // keeps the key, once loaded, for the run
 };
 
 }  // namespace

@@ -202,6 +202,11 @@ TForm1::TForm1(ShellDescription description, std::unique_ptr<ShellHandlers> hand
   connect(builtIn, &QAction::triggered, this, &TForm1::UseBuiltInSchemas);
   validate_->setMenu(validateMenu_);
   barActions_ = {validate_};
+  sign_ = new QAction(QStringLiteral("Assinar"), this);
+  sign_->setObjectName(QStringLiteral("Sign"));
+  sign_->setToolTip(QStringLiteral(
+      "Assina o último pedido salvo ou aberto com o seu certificado A1 (.pfx, .p12)"));
+  connect(sign_, &QAction::triggered, this, [this] { handlers_->OnSign(*this); });
 
   pages_ = NewTabControl();
   pages_->setObjectName(QStringLiteral("PageControl25"));
@@ -283,7 +288,8 @@ QWidget* TForm1::MakeRequestPage(const ShellDescription& description) {
   QPushButton* open = MakeButton(*buttons, "Button12", QStringLiteral("Abrir"));
   QPushButton* save = MakeButton(*buttons, "Button11", QStringLiteral("2.Salvar"));
   QPushButton* clear = MakeButton(*buttons, "Button14", QStringLiteral("Limpar Campos"));
-  AddBarActions(*buttons, 1);
+  AddBarActions(*buttons, barActions_, 1);
+  AddBarActions(*buttons, {sign_}, 1);
   buttons->addStretch(1);
   AddChoiceButton(*buttons, *serviceLayout_, "ToolButton1");
   // The tab whose button starts an action is the tab its file belongs to, for Validar.
@@ -316,7 +322,7 @@ QWidget* TForm1::MakeResponsePage() {
   QPushButton* open = MakeButton(*buttons, "Button3", QStringLiteral("Abrir"));
   buttons->addSpacing(kButtonWidth);
   QPushButton* clear = MakeButton(*buttons, "Button4", QStringLiteral("Limpar Campos"));
-  AddBarActions(*buttons, 2);
+  AddBarActions(*buttons, barActions_, 2);
   buttons->addStretch(1);
   AddChoiceButton(*buttons, *serviceLayout_, "ToolButton2");
   connect(open, &QPushButton::clicked, this, [this] {
@@ -333,8 +339,8 @@ QWidget* TForm1::MakeResponsePage() {
   return responsePage_;
 }
 
-void TForm1::AddBarActions(QHBoxLayout& bar, int barNumber) {
-  for (QAction* action : barActions_) {
+void TForm1::AddBarActions(QHBoxLayout& bar, const std::vector<QAction*>& actions, int barNumber) {
+  for (QAction* action : actions) {
     // A button as wide and as bold as the others; an action's menu opens from its arrow.
     auto* button = new QToolButton;
     button->setDefaultAction(action);

@@ -117,14 +117,18 @@ QString Told(const Failure& failure) {
 }  // namespace
 
 std::optional<QString> TForm1::Guarded(const char* handler, const QString& failedMessage,
-                                       const QString& mark, const std::function<void()>& steps) {
+                                       const QString& mark, const std::function<void()>& steps,
+                                       bool withReason) {
   try {
     steps();
+    return std::nullopt;
+  } catch (const Cancelled&) {
     return std::nullopt;
   } catch (...) {
     const Failure failure = CurrentFailure();
     qCWarning(FailureLog).noquote() << handler << "failed:" << Debugged(failure);
-    LogMessage(failedMessage + mark);
+    LogMessage(failedMessage + (withReason ? QStringLiteral(": ") + Told(failure) : QString()) +
+               mark);
     if (failure.shown) LogMessage(*failure.shown + mark);
     return Told(failure);
   }

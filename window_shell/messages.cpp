@@ -1,5 +1,7 @@
 #include "window_shell/messages.h"
 
+#include <QDate>
+
 namespace window_shell::messages {
 
 QString NewSucceeded(const QString& title) {
@@ -29,6 +31,19 @@ QString SaveSucceeded(const QString& path) {
 }
 
 QString SaveFailed() { return QStringLiteral(" - Erro ao tentar Salvar Nota Fiscal Eletronica!"); }
+
+QString SignSucceeded(const QString& path, const QString& signer, const QString& lastValidDay) {
+  const QDate day = QDate::fromString(lastValidDay, Qt::ISODate);
+  return QStringLiteral(" - Arquivo (") + path + QStringLiteral(") assinado por ") + signer +
+         QStringLiteral("; certificado válido até ") +
+         (day.isValid() ? day.toString(QStringLiteral("dd/MM/yyyy")) : lastValidDay);
+}
+
+QString SignFailed() { return QStringLiteral(" - Erro ao tentar assinar o arquivo"); }
+
+QString NothingToSign() {
+  return QStringLiteral("nenhum pedido foi salvo ou aberto nesta janela ainda");
+}
 
 QString ServiceLayoutMark() { return QStringLiteral(" [layout do serviço]"); }
 

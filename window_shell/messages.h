@@ -13,6 +13,14 @@ QString OpenFailed(const QString& title);
 QString SaveSucceeded(const QString& path);
 QString SaveFailed();
 
+// "Assinar": `path` signed by `signer`, whose certificate is valid until `lastValidDay`
+// ("2025-01-31", shown as the date).
+QString SignSucceeded(const QString& path, const QString& signer, const QString& lastValidDay);
+// Followed by the failure's reason.
+QString SignFailed();
+// The reason when nothing was saved or opened on the request tab yet.
+QString NothingToSign();
+
 // What every log line of an action done under the service layout ends with, after the message.
 QString ServiceLayoutMark();
 // Why an Open under the service layout refused a file: its elements are in the specified layout.
