@@ -141,9 +141,9 @@ std::optional<Layout> LayoutChoice(const std::string& name) {
 
 int Run(const std::vector<std::string>& args, const Streams& streams) {
   CLI::App app(
-      "Lists, converts, unwraps and validates the XML messages of the NFS-e cancellation and "
-      "query services: CancelarNfseEnvio, CancelarNfseResposta, ConsultarNfseRpsEnvio "
-      "and ConsultarNfseRpsResposta.",
+      "Lists, converts, unwraps, validates, signs and verifies the XML messages of the NFS-e "
+      "cancellation and query services: CancelarNfseEnvio, CancelarNfseResposta, "
+      "ConsultarNfseRpsEnvio and ConsultarNfseRpsResposta.",
       "nfse");
   // A path such as "/data/response.xml" is a file on every platform (root-relative on Windows,
   // and what MSYS shells pass there), never a Windows-style "/option". Set before the commands
