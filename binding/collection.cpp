@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "binding/document.h"
+#include "binding/layout_rules.h"
 #include "binding/node_state.h"
 #include "binding/xml.h"
 
@@ -17,7 +18,7 @@ TXMLNodeCollection* TXMLNode::HostedCollection(const Property& items, const Node
   for (const Extras::Hosted& h : extras.hosted)
     if (h.type == type && h.itemNames == items.tag) return h.collection;
   auto* collection =
-      static_cast<TXMLNodeCollection*>(document_->Own(type->make(NodeInit(document_, node_))));
+      static_cast<TXMLNodeCollection*>(document_->Own(type->make(document_->InitFor(node_))));
   collection->type_ = type;
   collection->MoreState().host = this;
   collection->SetItems(items.tag, items.ns, items.type);
@@ -86,10 +87,9 @@ void TXMLNodeCollection::SetItemNamespace(std::string_view ns) {
 
 bool TXMLNodeCollection::IsItem(xmlNode* child) {
   if (child->type != XML_ELEMENT_NODE) return false;
-  const bool service = NodeLayout() == Layout::Service && child->parent->type == XML_ELEMENT_NODE;
+  const LayoutRules& rules = Rules();
   const bool named = std::any_of(itemNames_.begin(), itemNames_.end(), [&](const Property& q) {
-    return service ? xml::ElementIn(child, q.local, document_->NamespaceFor(q.ns, child->parent))
-                   : xml::NameMatches(child, q.tag);
+    return rules.IsItemNamed(*document_, child, q);
   });
   return named && (!itemType_ || RegisteredType(child) == itemType_);
 }
@@ -104,7 +104,7 @@ const std::vector<xmlNode*>& TXMLNodeCollection::ItemList() {
     return items_;
   }
   if (watched_ == element && seen_ == *generation_) return items_;
-  if (watched_ != element) generation_ = document_->Watch(element);
+  if (watched_ != element) generation_ = WatchChildren(element);
   items_.clear();
   for (xmlNode* c = element->children; c; c = c->next)
     if (IsItem(c)) items_.push_back(c);
@@ -137,18 +137,8 @@ TXMLNode* TXMLNodeCollection::NewItem(xmlNode* before) {
   xmlNode* element = Materialize();
   ItemList();
   const Property& name = itemNames_.front();
-  xmlNode* item;
-  if (NodeLayout() == Layout::Service) {
-    item = xml::NewElementIn(element, name.tag, document_->NamespaceFor(name.ns, element));
-    if (!before) before = NextInSequence(name);
-  } else {
-    item = xml::NewElementInNamespace(element, name.tag, ItemNamespace());
-  }
-  if (before)
-    xml::InsertBefore(before, item);
-  else
-    xml::Append(element, item);
-  document_->ChildrenChanged(element);
+  xmlNode* item = Rules().NewItem(*document_, element, name, ItemNamespace());
+  PutChild(element, item, before ? before : NextSibling(element, name));
   if (IsItem(item)) {
     // Its place among the items: before the first item that follows it.
     auto at = items_.end();
@@ -172,15 +162,11 @@ TXMLNode* TXMLNodeCollection::InsertItemAt(std::int32_t position) {
   return NewItem(at);
 }
 
-// Takes the item's element out of the document. Its node objects stay valid: the document keeps
-// the removed subtree until it is released.
+// Takes the item's element out of the document; its node objects stay valid.
 void TXMLNodeCollection::Unlink(std::size_t index) {
   xmlNode* item = items_[index];
   if (auto* node = static_cast<TXMLNode*>(item->_private)) node->collection_ = nullptr;
-  xmlNode* element = item->parent;
-  xml::Unlink(item);
-  document_->KeepDetached(item);
-  document_->ChildrenChanged(element);
+  TakeOut(item);
 }
 
 void TXMLNodeCollection::Delete(std::int32_t index) {

@@ -1,19 +1,13 @@
 #include "binding/document.h"
 
+#include "binding/layout_rules.h"
 #include "binding/platform.h"
-#include "binding/text.h"
 #include "binding/xml.h"
 #include "files/files.h"
 
 namespace binding {
 
 namespace {
-
-// A new service-layout root declares its own namespace and the shared types namespace, once.
-// Its own is the default namespace, unless a child of the root is in no namespace: then it takes
-// this prefix, so that child needs no undeclaration.
-constexpr std::string_view kOwnPrefix = "p1";
-constexpr std::string_view kTypesPrefix = "tipos";
 
 bool StartsWithDeclaration(std::string_view b) {
   using namespace std::string_view_literals;
@@ -23,17 +17,11 @@ bool StartsWithDeclaration(std::string_view b) {
          b.starts_with("\0<\0?\0x\0m\0l"sv);
 }
 
-bool HasChildInNoNamespace(const NodeType* type) {
-  for (const Property& p : type->children())
-    if (p.ns == Ns::None) return true;
-  return false;
-}
-
 }  // namespace
 
 ParseOptions ParseOptions::For(Layout layout) {
   ParseOptions options;
-  options.poPreserveWhiteSpace = layout == Layout::Service;
+  options.poPreserveWhiteSpace = LayoutRules::Of(layout).KeepsWhitespace();
   return options;
 }
 
@@ -51,6 +39,7 @@ TXMLDocument::TXMLDocument(Key, xmlDoc* dom, std::filesystem::path fileName, boo
       fileName_(std::move(fileName)),
       hasDeclaration_(hasDeclaration),
       layout_(layout),
+      rules_(&LayoutRules::Of(layout)),
       parseOptions_(ParseOptions::For(layout)) {}
 
 TXMLDocument::~TXMLDocument() {
@@ -72,10 +61,6 @@ std::shared_ptr<TXMLDocument> TXMLDocument::Adopt(xmlDoc* dom, std::filesystem::
   return std::make_shared<TXMLDocument>(Key{}, dom, std::move(fileName), hasDeclaration, layout);
 }
 
-void* NodeStorage(const NodeInit& init, std::size_t size, std::size_t alignment) {
-  return init.document_->nodeMemory_.allocate(size, alignment);
-}
-
 TXMLNode* TXMLDocument::Own(TXMLNode* node) {
   node->ownedBefore_ = lastNode_;
   lastNode_ = node;
@@ -84,7 +69,7 @@ TXMLNode* TXMLDocument::Own(TXMLNode* node) {
 
 TXMLNode* TXMLDocument::DocumentNodeObject() {
   if (!documentNode_) {
-    documentNode_ = Own(MakeNode<TXMLNode>(NodeInit(this, xml::AsNode(dom_))));
+    documentNode_ = Own(MakeNode<TXMLNode>(InitFor(xml::AsNode(dom_))));
     dom_->_private = documentNode_;
   }
   return documentNode_;
@@ -108,17 +93,10 @@ std::shared_ptr<TXMLNode> TXMLDocument::BindRoot(std::string_view tag, std::stri
                                                  const NodeType* type) {
   ownNamespace_ = ns;
   DocumentNodeObject()->RegisterChildType(tag, type, ns);
-  if (!xml::RootElement(dom_)) xml::Append(xml::AsNode(dom_), NewRoot(tag, ns, type));
-  return DocumentElement();
-}
-
-xmlNode* TXMLDocument::NewRoot(std::string_view tag, std::string_view ns, const NodeType* type) {
   xmlNode* documentNode = xml::AsNode(dom_);
-  if (layout_ == Layout::Specified) return xml::NewElementInNamespace(documentNode, tag, ns);
-  const std::string prefixed = std::string(kOwnPrefix) + ":" + std::string(tag);
-  xmlNode* root = xml::NewElementIn(documentNode, HasChildInNoNamespace(type) ? prefixed : tag, ns);
-  xml::Declare(root, SharedTypesNamespace, kTypesPrefix);
-  return root;
+  if (!xml::RootElement(dom_))
+    xml::Append(documentNode, rules_->NewRoot(documentNode, tag, ns, type));
+  return DocumentElement();
 }
 
 std::string_view TXMLDocument::NamespaceFor(Ns ns, const xmlNode* parent) const {
@@ -137,25 +115,6 @@ std::string_view TXMLDocument::NamespaceFor(Ns ns, const xmlNode* parent) const 
       break;
   }
   return parent ? xml::NamespaceOf(parent) : std::string_view();
-}
-
-bool TXMLDocument::Declares(const xmlNode* child, const Property& p) const {
-  if (child->type != XML_ELEMENT_NODE) return false;
-  const xmlNode* parent = child->parent;
-  // The name first: it tells most siblings apart, and costs less than the namespace.
-  if (layout_ == Layout::Service && parent && parent->type == XML_ELEMENT_NODE)
-    return xml::LocalNameIs(child, p.local) &&
-           xml::ElementIn(child, p.local, NamespaceFor(p.ns, parent));
-  // A child written in its parent's namespace mostly shares its parent's declaration.
-  if (parent && parent->type == XML_ELEMENT_NODE && child->ns == parent->ns)
-    return xml::NameMatches(child, p.tag);
-  return xml::ElementMatches(child, p.tag, parent ? xml::NamespaceOf(parent) : "");
-}
-
-xmlNode* TXMLDocument::NewChildElement(xmlNode* parent, const Property& p) const {
-  if (layout_ == Layout::Service && parent->type == XML_ELEMENT_NODE)
-    return xml::NewElementIn(parent, p.tag, NamespaceFor(p.ns, parent));
-  return xml::NewElementLikeParent(parent, p.tag);
 }
 
 const std::uint32_t* TXMLDocument::Watch(const xmlNode* element) { return &generations_[element]; }
@@ -199,45 +158,6 @@ void TXMLDocument::SaveToFile(const std::filesystem::path& path) const {
   }
 }
 
-std::string_view LayoutName(Layout layout) {
-  return layout == Layout::Service ? "service" : "specified";
-}
-
-std::optional<Layout> LayoutNamed(std::string_view name) {
-  if (name == "specified") return Layout::Specified;
-  if (name == "service") return Layout::Service;
-  return std::nullopt;
-}
-
-std::optional<Layout> DetectLayout(const TXMLDocument& document) {
-  const xmlNode* root = xml::RootElement(document.dom_);
-  if (!root) return std::nullopt;
-  const std::string_view own = xml::NamespaceOf(root);
-  bool anyElement = false;
-  // Depth first through the elements below the root, passing over signatures: they are in the
-  // XML Signature namespace under either layout.
-  for (const xmlNode* n = root->children; n;) {
-    const bool signature = n->type == XML_ELEMENT_NODE &&
-                           EqualsIgnoringAsciiCase(xml::NamespaceOf(n), XmlSignatureNamespace);
-    if (n->type == XML_ELEMENT_NODE && !signature) {
-      if (!EqualsIgnoringAsciiCase(xml::NamespaceOf(n), own)) return Layout::Service;
-      anyElement = true;
-    }
-    if (n->children && n->type == XML_ELEMENT_NODE && !signature) {
-      n = n->children;
-      continue;
-    }
-    while (n != root && !n->next) n = n->parent;
-    n = n == root ? nullptr : n->next;
-  }
-  return anyElement ? std::optional<Layout>(Layout::Specified) : std::nullopt;
-}
-
-bool OpenedInTheOtherLayout(const TXMLDocument& document) {
-  return document.NamespaceLayout() == Layout::Service &&
-         DetectLayout(document) == Layout::Specified;
-}
-
 std::shared_ptr<TXMLDocument> NewDocument(std::string_view version, Layout layout) {
   return TXMLDocument::Adopt(xml::NewDoc(version).release(), {}, true, layout);
 }
@@ -271,6 +191,15 @@ std::shared_ptr<TXMLDocument> OpenDocument(const std::filesystem::path& path, La
     e.Complete(errors::Context::InFile(std::string(name.begin(), name.end())));
     throw;
   }
+}
+
+std::shared_ptr<TXMLDocument> CopyToNewDocument(TXMLNode& element, Layout layout) {
+  xmlNode* from = TXMLDocument::ElementOf(element);
+  if (!from || from->type != XML_ELEMENT_NODE) throw Error("The node views no element");
+  const std::shared_ptr<TXMLDocument> made = NewDocument("1.0", layout);
+  made->SetEncoding("UTF-8");
+  xml::CopyAsRoot(from, made->dom_);
+  return made;
 }
 
 }  // namespace binding

@@ -28,10 +28,11 @@ struct DocumentOptions {
   std::string PrefixBase = "NS";
 };
 
-// How files are parsed: synchronously, never validated, never resolving anything external. These
-// fields make the parser's flags. Whitespace-only text between elements is dropped under the
-// specified layout and kept under the service layout, so that a signed file saves again with its
-// signature's text exactly as it came.
+// How files are parsed: synchronously, never validated, never resolving anything external; the
+// first, second and fourth fields record that and stay false. Only poPreserveWhiteSpace changes
+// the parser's flags: whitespace-only text between elements is dropped under the specified layout
+// and kept under the service layout, so that a signed file saves again with its signature's text
+// exactly as it came.
 struct ParseOptions {
   bool poResolveExternals = false;
   bool poValidateOnParse = false;
@@ -57,6 +58,9 @@ class TXMLDocument : public std::enable_shared_from_this<TXMLDocument> {
   const DocumentOptions& Options() const { return options_; }
   const ParseOptions& Parsing() const { return parseOptions_; }
   const std::filesystem::path& FileName() const { return fileName_; }
+  // The libxml2 document underneath, for code that hands it to libxml2's own checks (the schema
+  // validator). It stays this document's, and its nodes are not to be changed through it.
+  const _xmlDoc* Dom() const { return dom_; }
   // The layout the document was made or opened with.
   Layout NamespaceLayout() const { return layout_; }
 
@@ -86,12 +90,6 @@ class TXMLDocument : public std::enable_shared_from_this<TXMLDocument> {
 
   // The namespace URI a declaration stands for under the service layout, below `parent`.
   std::string_view NamespaceFor(Ns ns, const _xmlNode* parent) const;
-  // Whether `child` is the element `p` declares, by this document's layout: under the specified
-  // layout by name in its parent's namespace, under the service layout by local name in the
-  // declared namespace.
-  bool Declares(const _xmlNode* child, const Property& p) const;
-  // A new element for `p` that will go under `parent`, named and declared by this layout's rules.
-  _xmlNode* NewChildElement(_xmlNode* parent, const Property& p) const;
 
   // Made by NewDocument, OpenDocument and ParseDocument only.
   static std::shared_ptr<TXMLDocument> Adopt(_xmlDoc* dom, std::filesystem::path fileName,
@@ -99,18 +97,22 @@ class TXMLDocument : public std::enable_shared_from_this<TXMLDocument> {
 
  private:
   friend class TXMLNode;
-  friend class TXMLNodeCollection;
   friend std::optional<Layout> DetectLayout(const TXMLDocument& document);
   friend std::shared_ptr<TXMLDocument> ConvertLayout(TXMLNode& root, Layout target);
   friend std::shared_ptr<TXMLDocument> CopyToNewDocument(TXMLNode& element, Layout layout);
 
-  friend void* NodeStorage(const NodeInit& init, std::size_t size, std::size_t alignment);
+  // What its layout decides (layout_rules.h).
+  const LayoutRules& Rules() const { return *rules_; }
+  // What a node object over `node` is made with; it is made in nodeMemory_.
+  NodeInit InitFor(_xmlNode* node) { return NodeInit(this, node, &nodeMemory_); }
   // Takes a node object made in nodeMemory_; it lives as long as the document.
   TXMLNode* Own(TXMLNode* node);
   void KeepDetached(_xmlNode* node) { detached_.push_back(node); }
   TXMLNode* DocumentNodeObject();
-  // The document element a new document of this layout gets, not yet in the document.
-  _xmlNode* NewRoot(std::string_view tag, std::string_view ns, const NodeType* type);
+  // What the copies of a node (ConvertLayout, CopyToNewDocument) read of it: the element it
+  // views, and the type it was made as.
+  static _xmlNode* ElementOf(TXMLNode& node) { return node.Dom(); }
+  static const NodeType* TypeOf(const TXMLNode& node) { return node.type_; }
   // Collections keep their items while their element's children stay as they were; this is how
   // they tell. A counter per element that a collection watches, bumped on every change.
   const std::uint32_t* Watch(const _xmlNode* element);
@@ -120,6 +122,7 @@ class TXMLDocument : public std::enable_shared_from_this<TXMLDocument> {
   std::filesystem::path fileName_;
   bool hasDeclaration_;
   Layout layout_;
+  const LayoutRules* rules_;
   std::string ownNamespace_;  // the namespace the root is bound in
   DocumentOptions options_;
   ParseOptions parseOptions_;

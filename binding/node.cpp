@@ -2,6 +2,7 @@
 
 #include "binding/collection.h"
 #include "binding/document.h"
+#include "binding/layout_rules.h"
 #include "binding/node_state.h"
 #include "binding/xml.h"
 
@@ -27,7 +28,7 @@ std::shared_ptr<TXMLDocument> TXMLNode::Keeper() const { return document_->share
 
 std::shared_ptr<TXMLDocument> TXMLNode::OwnerDocument() const { return Keeper(); }
 
-Layout TXMLNode::NodeLayout() const { return document_->NamespaceLayout(); }
+const LayoutRules& TXMLNode::Rules() const { return document_->Rules(); }
 
 xmlNode* TXMLNode::Dom() {
   if (node_ || !extras_) return node_;
@@ -113,7 +114,7 @@ std::vector<std::shared_ptr<TXMLNode>> TXMLNode::AttributeNodes() {
     if (dom && dom->type == XML_ELEMENT_NODE) {
       for (xmlAttr* a = dom->properties; a; a = a->next) {
         if (!a->_private)
-          a->_private = document_->Own(MakeNode<TXMLNode>(NodeInit(document_, xml::AsNode(a))));
+          a->_private = document_->Own(MakeNode<TXMLNode>(document_->InitFor(xml::AsNode(a))));
         extras.attributes.push_back(static_cast<TXMLNode*>(a->_private));
       }
     }
@@ -132,8 +133,9 @@ const NodeType* TXMLNode::RegisteredType(xmlNode* child) {
   if (current->extras_)
     for (const Registration& r : current->extras_->registrations)
       if (xml::ElementMatches(child, r.tag, r.ns)) return r.type ? r.type : kPlain;
+  const LayoutRules& rules = Rules();
   for (const Property& q : current->type_->children())
-    if (q.type && document_->Declares(child, q)) return q.type;
+    if (q.type && rules.Declares(*document_, child, q)) return q.type;
   return kPlain;
 }
 
@@ -142,7 +144,7 @@ const NodeType* TXMLNode::RegisteredType(xmlNode* child) {
 TXMLNode* TXMLNode::Wrap(xmlNode* dom, const NodeType* type) {
   auto* existing = static_cast<TXMLNode*>(dom->_private);
   if (existing && existing->type_ == type) return existing;
-  TXMLNode* node = document_->Own(type->make(NodeInit(document_, dom)));
+  TXMLNode* node = document_->Own(type->make(document_->InitFor(dom)));
   node->type_ = type;
   if (existing && existing->extras_ && !existing->extras_->registrations.empty())
     node->MoreState().registrations = existing->extras_->registrations;
@@ -150,42 +152,44 @@ TXMLNode* TXMLNode::Wrap(xmlNode* dom, const NodeType* type) {
   return node;
 }
 
-Property TXMLNode::Declared(std::string_view tag, Property& scratch) const {
+Property TXMLNode::Declared(std::string_view tag) const {
   const TXMLNode* current =
       node_ && node_->_private ? static_cast<TXMLNode*>(node_->_private) : this;
   for (const Property& q : current->type_->children())
     if (q.tag == tag) return q;
-  scratch = Property(tag, Ns::Inherit, Kind::Value, nullptr);
-  return scratch;
+  return Property(tag, Ns::Inherit, Kind::Value, nullptr);
 }
 
 xmlNode* TXMLNode::FindChild(const Property& p) {
   xmlNode* parent = Dom();
   if (!parent) return nullptr;
+  const LayoutRules& rules = Rules();
   for (xmlNode* c = parent->children; c; c = c->next)
-    if (document_->Declares(c, p)) return c;
+    if (rules.Declares(*document_, c, p)) return c;
   return nullptr;
 }
 
-// The first child that the parent's sequence puts after `p`, before which a new `p` goes.
-xmlNode* TXMLNode::NextInSequence(const Property& p) {
-  xmlNode* parent = Dom();
-  const std::span<const Property> sequence = Current()->type_->children();
-  const auto indexOf = [&](const xmlNode* c) {
-    for (std::size_t i = 0; i < sequence.size(); ++i)
-      if (document_->Declares(c, sequence[i])) return i;
-    return sequence.size();
-  };
-  std::size_t index = sequence.size();
-  for (std::size_t i = 0; i < sequence.size() && index == sequence.size(); ++i)
-    if (sequence[i].local == p.local && sequence[i].ns == p.ns) index = i;
-  if (index == sequence.size()) return nullptr;
-  for (xmlNode* c = parent->children; c; c = c->next) {
-    if (c->type != XML_ELEMENT_NODE) continue;
-    const std::size_t at = indexOf(c);
-    if (at != sequence.size() && at > index) return c;
-  }
-  return nullptr;
+xmlNode* TXMLNode::NextSibling(xmlNode* element, const Property& p) {
+  return Rules().NextSibling(*document_, element, Current()->type_->children(), p);
+}
+
+void TXMLNode::PutChild(xmlNode* parent, xmlNode* child, xmlNode* next) {
+  if (next)
+    xml::InsertBefore(next, child);
+  else
+    xml::Append(parent, child);
+  document_->ChildrenChanged(parent);
+}
+
+void TXMLNode::TakeOut(xmlNode* child) {
+  xmlNode* parent = child->parent;
+  xml::Unlink(child);
+  document_->KeepDetached(child);
+  document_->ChildrenChanged(parent);
+}
+
+const std::uint32_t* TXMLNode::WatchChildren(const xmlNode* element) {
+  return document_->Watch(element);
 }
 
 xmlNode* TXMLNode::CreateChild(const Property& p) {
@@ -193,13 +197,8 @@ xmlNode* TXMLNode::CreateChild(const Property& p) {
   // The document node creates only its missing document element.
   if (parent->type == XML_DOCUMENT_NODE && xml::RootElement(parent->doc))
     throw NotFoundError(p.tag);
-  xmlNode* element = document_->NewChildElement(parent, p);
-  xmlNode* next = NodeLayout() == Layout::Service ? NextInSequence(p) : nullptr;
-  if (next)
-    xml::InsertBefore(next, element);
-  else
-    xml::Append(parent, element);
-  document_->ChildrenChanged(parent);
+  xmlNode* element = Rules().NewChild(*document_, parent, p);
+  PutChild(parent, element, NextSibling(parent, p));
   return element;
 }
 
@@ -215,7 +214,7 @@ TXMLNode* TXMLNode::PendingChild(const Property& p) {
     if (q.tag == p.tag && q.ns == p.ns) return child;
   }
   const NodeType* type = p.type ? p.type : kPlain;
-  TXMLNode* child = document_->Own(type->make(NodeInit(document_, nullptr)));
+  TXMLNode* child = document_->Own(type->make(document_->InitFor(nullptr)));
   child->type_ = type;
   Extras& more = child->MoreState();
   more.pendingParent = this;
@@ -232,19 +231,20 @@ TXMLNode* TXMLNode::ChildNode(const Property& p) {
     return declaredOnly ? p.type : RegisteredType(dom);
   };
   if (xmlNode* found = FindChild(p)) return Wrap(found, typeOf(found));
-  if (NodeLayout() == Layout::Service && !(node_ && node_->type == XML_DOCUMENT_NODE))
+  // The document node creates its missing root under either layout.
+  if (!Rules().ReachingCreates() && !(node_ && node_->type == XML_DOCUMENT_NODE))
     return PendingChild(p);
   xmlNode* created = CreateChild(p);
   return Wrap(created, typeOf(created));
 }
 
 // The text of an element with no child but one text or CDATA node. An empty element reads as
-// empty text; under the specified layout it first gets an empty text child, as reading it there
-// always has.
+// empty text; where reaching an element creates it (the specified layout), it first gets an
+// empty text child, as reading it there always has.
 std::string_view TXMLNode::TextOf(xmlNode* element) {
   xmlNode* only = element->children;
   if (!only) {
-    if (NodeLayout() == Layout::Specified) {
+    if (Rules().ReachingCreates()) {
       xml::AppendText(element, "");
       document_->ChildrenChanged(element);
     }
@@ -268,7 +268,7 @@ void TXMLNode::SetText(xmlNode* element, std::string_view utf8) {
 std::string_view TXMLNode::ReadText(const Property& p) {
   xmlNode* child = FindChild(p);
   if (!child) {
-    if (NodeLayout() == Layout::Service) return {};
+    if (!Rules().ReachingCreates()) return {};
     child = CreateChild(p);
   }
   return TextOf(child);
@@ -277,17 +277,18 @@ std::string_view TXMLNode::ReadText(const Property& p) {
 DomValue TXMLNode::ReadValue(const Property& p, std::string_view typeName) {
   xmlNode* child = FindChild(p);
   if (!child) {
-    if (NodeLayout() == Layout::Service) throw MissingValueError(kNoValueTypeName, typeName);
+    if (!Rules().ReachingCreates()) throw MissingValueError(kNoValueTypeName, typeName);
     child = CreateChild(p);
   }
   const std::string_view text = TextOf(child);
   return text.empty() ? DomValue() : DomValue(text);
 }
 
-// Text XML cannot hold fails the write. Under the specified layout the element is reached
-// first, as it always has been, so it stays behind; under the service layout nothing changes.
+// Text XML cannot hold fails the write. Where reaching an element creates it (the specified
+// layout) the element is reached first, as it always has been, so it stays behind; elsewhere
+// nothing changes.
 void TXMLNode::WriteText(const Property& p, std::string_view utf8) {
-  if (NodeLayout() == Layout::Service) CheckXmlText(utf8);
+  if (!Rules().ReachingCreates()) CheckXmlText(utf8);
   xmlNode* element = FindOrCreate(p);
   CheckXmlText(utf8);
   SetText(element, utf8);
@@ -297,7 +298,7 @@ std::string TXMLNode::ReadAttribute(std::string_view name) {
   if (xmlNode* dom = Dom(); dom && dom->type == XML_ELEMENT_NODE)
     for (xmlAttr* a = dom->properties; a; a = a->next)
       if (xml::NameMatches(xml::AsNode(a), name)) return xml::AttributeText(a);
-  if (NodeLayout() == Layout::Specified) SetAttributeValue(name, "");
+  if (Rules().ReachingCreates()) SetAttributeValue(name, "");
   return {};
 }
 
@@ -331,26 +332,22 @@ std::optional<std::string> TXMLNode::CharacterData() {
 }
 
 std::shared_ptr<TXMLNode> TXMLNode::ChildElement(std::string_view tag) {
-  Property scratch;
-  return Share(ChildNode(Declared(tag, scratch)));
+  return Share(ChildNode(Declared(tag)));
 }
 
 std::string TXMLNode::ElementText(std::string_view tag) {
-  Property scratch;
-  return std::string(ReadText(Declared(tag, scratch)));
+  return std::string(ReadText(Declared(tag)));
 }
 
 std::optional<std::string> TXMLNode::ElementValue(std::string_view tag) {
-  Property scratch;
-  const Property p = Declared(tag, scratch);
-  if (NodeLayout() == Layout::Service && !FindChild(p)) return std::nullopt;
+  const Property p = Declared(tag);
+  if (!Rules().ReachingCreates() && !FindChild(p)) return std::nullopt;
   const DomValue value = ReadValue(p, "Variant");
   return value ? std::optional<std::string>(*value) : std::nullopt;
 }
 
 void TXMLNode::SetElementValue(std::string_view tag, std::string_view utf8) {
-  Property scratch;
-  WriteText(Declared(tag, scratch), utf8);
+  WriteText(Declared(tag), utf8);
 }
 
 std::string TXMLNode::AttributeValue(std::string_view name) { return ReadAttribute(name); }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -17,20 +18,33 @@ struct _xmlNode;
 
 namespace binding {
 
+class LayoutRules;
 class TXMLDocument;
 class TXMLNodeCollection;
 
 // What the layer hands to the constructor of every node object it makes. Bound types take it in
-// their constructor and pass it on to their base; nothing else can make one.
+// their constructor and pass it on to their base; only the document makes one.
 class NodeInit {
+ public:
+  // Room for the node object being made, in the memory of the document it will view.
+  void* Storage(std::size_t size, std::size_t alignment) const {
+    return memory_->allocate(size, alignment);
+  }
+
  private:
   friend class TXMLNode;
   friend class TXMLDocument;
-  friend void* NodeStorage(const NodeInit& init, std::size_t size, std::size_t alignment);
-  NodeInit(TXMLDocument* document, _xmlNode* node) : document_(document), node_(node) {}
+  NodeInit(TXMLDocument* document, _xmlNode* node, std::pmr::memory_resource* memory)
+      : document_(document), node_(node), memory_(memory) {}
   TXMLDocument* document_;
   _xmlNode* node_;
+  std::pmr::memory_resource* memory_;
 };
+
+template <class T>
+TXMLNode* MakeNode(const NodeInit& init) {
+  return ::new (init.Storage(sizeof(T), alignof(T))) T(init);
+}
 
 // A live view of one DOM node. It stores no values: every operation looks its element up again
 // by name. Node objects are owned by their document and live as long as it does; every handle to
@@ -145,8 +159,6 @@ class TXMLNode {
     return Share(bound);
   }
 
-  // The layout of this node's document.
-  Layout NodeLayout() const;
   // The child bound for `p`, or a pending view of it (service layout, absent).
   TXMLNode* ChildNode(const Property& p);
   // The element's text as the DOM holds it; valid until the document changes.
@@ -158,8 +170,6 @@ class TXMLNode {
  private:
   friend class TXMLDocument;
   friend class TXMLNodeCollection;
-  friend std::shared_ptr<TXMLDocument> ConvertLayout(TXMLNode& root, Layout target);
-  friend std::shared_ptr<TXMLDocument> CopyToNewDocument(TXMLNode& element, Layout layout);
   struct Extras;
   struct Registration;
 
@@ -172,12 +182,22 @@ class TXMLNode {
   _xmlNode* Materialize();
   // The object handed out for this node's element: itself, or the one that replaced it.
   TXMLNode* Current();
+  // The rules of its document's layout.
+  const LayoutRules& Rules() const;
   // The declaration of a name among this element's children, or an undeclared one.
-  Property Declared(std::string_view tag, Property& scratch) const;
+  Property Declared(std::string_view tag) const;
   const NodeType* RegisteredType(_xmlNode* child);
   TXMLNode* Wrap(_xmlNode* dom, const NodeType* type);
   _xmlNode* FindChild(const Property& p);
-  _xmlNode* NextInSequence(const Property& p);
+  // The child of `element` (this node's) before which a new `p` goes; none: at the end.
+  _xmlNode* NextSibling(_xmlNode* element, const Property& p);
+  // Puts a new `child` under `parent`, before `next` or at the end.
+  void PutChild(_xmlNode* parent, _xmlNode* child, _xmlNode* next);
+  // Takes `child` out of the document. Its node objects stay valid: the document keeps the
+  // removed subtree until it is released.
+  void TakeOut(_xmlNode* child);
+  // A counter of changes to the children of `element`, bumped on every change from now on.
+  const std::uint32_t* WatchChildren(const _xmlNode* element);
   _xmlNode* CreateChild(const Property& p);
   _xmlNode* FindOrCreate(const Property& p);
   TXMLNode* PendingChild(const Property& p);

@@ -52,14 +52,9 @@ struct NodeType {
   std::span<const Property> (*children)();
 };
 
-// Room for a node object of that size in the memory of the document it will view (document.cpp).
-void* NodeStorage(const NodeInit& init, std::size_t size, std::size_t alignment);
-
-// A node object made in its document's memory, which owns it from then on (TXMLDocument::Own).
+// A node object made in its document's memory, which owns it from then on (node.h).
 template <class T>
-TXMLNode* MakeNode(const NodeInit& init) {
-  return ::new (NodeStorage(init, sizeof(T), alignof(T))) T(init);
-}
+TXMLNode* MakeNode(const NodeInit& init);
 template <class T>
 std::span<const Property> ChildrenOf() {
   if constexpr (requires { T::kChildren; })

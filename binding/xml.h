@@ -1,8 +1,9 @@
 #pragma once
 
-// Private to the node layer: its one view of libxml2. Every call into libxml2 is made in xml.cpp
-// (and, for the encodings a platform adds, in code_pages_*.cpp); the rest of the layer reads the
-// fields of libxml2's structures and calls these helpers.
+// Private to the node layer: its one view of libxml2. Every call into libxml2 is made here (the
+// owning handles' frees and RootElement, inline) or in xml.cpp (and, for the encodings a platform
+// adds, in code_pages_*.cpp); the rest of the layer reads the fields of libxml2's structures and
+// calls these helpers.
 
 #include <libxml/tree.h>
 

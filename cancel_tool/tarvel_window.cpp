@@ -4,8 +4,10 @@
 #include "cancel_documents/request.h"
 #include "cancel_documents/response.h"
 #include "cancel_tool/proposed_name.h"
+#include "checks/checks.h"
 #include "listings/cancel.h"
 #include "listings/layout_choice.h"
+#include "signatures/signer.h"
 #include "window_shell/window_shell.h"
 
 namespace cancel_tool {
@@ -100,9 +102,28 @@ class TarvelHandlers : public ShellHandlers {
     });
   }
 
+  // "Validar": the last file saved or opened on the tab in front, against the service's schemas
+  // (the platform's own when the user chose their folder).
+  void OnValidate(TForm1& form) override {
+    form.ValidateFile([&form](const std::filesystem::path& file) {
+      const checks::Report report = checks::CheckFile(file, form.SchemaFolder());
+      return window_shell::Verdict{checks::Lines(report), report.Valid()};
+    });
+  }
+
+  // "Assinar": the request file last saved or opened, signed in place as a whole document, as
+  // the service's traffic signs it.
+  void OnSign(TForm1& form) override {
+    form.SignRequestFile([&](const auto& file, const auto& certificate, const auto& ask) {
+      const auto signer = signer_.SignInPlace(file, certificate, signatures::PromptThrough(ask));
+      return window_shell::SignedBy{signer.name, signatures::LastValidDay(signer)};
+    });
+  }
+
  private:
   std::shared_ptr<request::TXMLCancelarNfseEnvio> request_;
   std::shared_ptr<response::TXMLCancelarNfseResposta> response_;
+  signatures::Signer signer_;  // keeps the key, once loaded, for the run
 };
 
 }  // namespace

@@ -1,8 +1,8 @@
 # What `cmake --install` lays under the prefix, in two components:
 #   programs     bin/tarvel and bin/orvane with their desktop entries and icons, and the command
 #                line bin/nfse with its manual page and bash completion (the Debian package);
-#                on Windows tarvel.exe, orvane.exe and nfse.exe side by side, with the icons and
-#                the README (the ZIP package);
+#                on Windows tarvel.exe, orvane.exe and nfse.exe side by side, with the icons, the
+#                schemas and the README (the ZIP package);
 #   development  the document bindings as static libraries, their headers and the CMake package
 #                NfseTools, so another project writes find_package(NfseTools CONFIG REQUIRED).
 # Tests, benchmarks and test drivers stay in the build tree.
@@ -12,42 +12,13 @@ include(CMakePackageConfigHelpers)
 set(NFSE_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/NfseTools)
 set(NFSE_LIBRARIES errors files binding shared_types cancel_documents query_documents)  # errors, shared_types: headers only
 
-# Consumers compile our headers: they need C++20 and, since they may build shared objects of their
-# own, position-independent archives.
-target_compile_features(binding INTERFACE cxx_std_20)
-set_target_properties(${NFSE_LIBRARIES} PROPERTIES POSITION_INDEPENDENT_CODE ON)
-
-# Debug information names the folders a file was built in; the installed copy of a target drops it
-# (symbols stay), so the installed tree holds no build path. The build tree keeps it for debugging.
-function(nfse_install_without_debug_info target destination component)
-  get_target_property(type ${target} TYPE)
-  if(CMAKE_STRIP AND NOT type STREQUAL "INTERFACE_LIBRARY")
-    set(file "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${destination}/$<TARGET_FILE_NAME:${target}>")
-    install(CODE "execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-debug \"${file}\"
-                                  COMMAND_ERROR_IS_FATAL ANY)"
-      COMPONENT ${component})
-  endif()
-endfunction()
-
+# Each library brings the headers its target declares (FILE_SET HEADERS), in their folders, so
+# "cancel_documents/cancel_documents.h" reads the same inside and outside the project. Debug
+# information stays: it names sources relative to the project (-ffile-prefix-map, in the top
+# CMakeLists.txt), so the installed tree holds no build path.
 install(TARGETS ${NFSE_LIBRARIES} EXPORT NfseToolsTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
-  INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-foreach(library IN LISTS NFSE_LIBRARIES)
-  nfse_install_without_debug_info(${library} ${CMAKE_INSTALL_LIBDIR} development)
-endforeach()
-
-# Each library folder's headers keep their folder, so "cancel_documents/cancel_documents.h" reads
-# the same inside and outside the project. Private headers stay out: binding/xml.h (the layer's
-# view of libxml2), binding/node_state.h, binding/text_detail.h (what its text conversions
-# share), files/platform.h (the files layer's view of the operating system) and files/testing.h.
-foreach(folder IN LISTS NFSE_LIBRARIES)
-  install(DIRECTORY ${PROJECT_SOURCE_DIR}/${folder}/
-    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${folder} COMPONENT development
-    FILES_MATCHING PATTERN "*.h"
-    PATTERN "tests" EXCLUDE
-    REGEX "/binding/(xml|node_state|text_detail)\\.h$" EXCLUDE
-    REGEX "/files/(platform|testing)\\.h$" EXCLUDE)
-endforeach()
+  FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT development)
 
 install(EXPORT NfseToolsTargets NAMESPACE NfseTools::
   DESTINATION ${NFSE_PACKAGE_DIR} COMPONENT development)
@@ -65,12 +36,10 @@ install(FILES ${PROJECT_BINARY_DIR}/NfseToolsConfig.cmake
 function(nfse_install_program program folder)
   if(WIN32)
     install(TARGETS ${program} RUNTIME DESTINATION . COMPONENT programs)
-    nfse_install_without_debug_info(${program} . programs)
     install(FILES $<TARGET_PROPERTY:${program},NFSE_ICON> DESTINATION icons COMPONENT programs)
     return()
   endif()
   install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT programs)
-  nfse_install_without_debug_info(${program} ${CMAKE_INSTALL_BINDIR} programs)
   install(FILES ${PROJECT_SOURCE_DIR}/${folder}/${program}.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT programs)
   install(FILES ${PROJECT_SOURCE_DIR}/${folder}/${program}.svg
@@ -87,15 +56,17 @@ endif()
 # it lies beside the programs, with the README, which tells the rest.
 if(WIN32)
   install(TARGETS nfse RUNTIME DESTINATION . COMPONENT programs)
-  nfse_install_without_debug_info(nfse . programs)
   install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION . COMPONENT programs)
+  set(NFSE_SCHEMAS_DESTINATION schemas)
 else()
   install(TARGETS nfse RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT programs)
-  nfse_install_without_debug_info(nfse ${CMAKE_INSTALL_BINDIR} programs)
   install(FILES ${PROJECT_SOURCE_DIR}/nfse/nfse.1
     DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT programs)
   install(FILES ${PROJECT_SOURCE_DIR}/nfse/nfse.bash-completion RENAME nfse
     DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions COMPONENT programs)
+  set(NFSE_SCHEMAS_DESTINATION ${CMAKE_INSTALL_DATADIR}/nfse-tools/schemas)
 endif()
+# The service's schemas the checks are built with, for users' own tools.
+install(FILES ${NFSE_BUILT_SCHEMAS} DESTINATION ${NFSE_SCHEMAS_DESTINATION} COMPONENT programs)
 
 include(${CMAKE_CURRENT_LIST_DIR}/Package.cmake)

@@ -6,7 +6,9 @@ Usage: make_corpus.py OUTPUT_FOLDER [SCHEMA_HOST]
 """
 import gzip
 import os
+import subprocess
 import sys
+import tempfile
 
 out = sys.argv[1]
 host = sys.argv[2] if len(sys.argv) > 2 else "nfse.example.org"
@@ -209,3 +211,76 @@ write("envelope_fuzzer", {
     "no_body": f'<s:Envelope xmlns:s="{soap11}"/>',
     **attacks("Envelope", soap11),
 })
+write("checks_fuzzer", {
+    **documents("service", service_documents),
+    **documents("specified", cancel_request + query_response),
+    "schema_as_document": '<xsd:schema xmlns:xsd="http://www.w3.org/2001/XMLSchema"/>',
+    "location_hint": service_documents[2].replace(
+        "<ConsultarNfseRpsEnvio ", '<ConsultarNfseRpsEnvio xmlns:xsi="http://www.w3.org/2001/'
+        'XMLSchema-instance" xsi:schemaLocation="urn:x http://example.org/x.xsd" '),
+    "entity_reference": '<!DOCTYPE r [<!ENTITY e "1">]>' + service_documents[2].replace(
+        "<tipos:Numero>45", "<tipos:Numero>&e;"),
+    "signature": service_documents[2].replace(
+        "</ConsultarNfseRpsEnvio>",
+        '<ds:Signature xmlns:ds="http://www.w3.org/2000/09/xmldsig#"><ds:SignedInfo>'
+        '<ds:CanonicalizationMethod Algorithm="urn:c"/></ds:SignedInfo></ds:Signature>'
+        "</ConsultarNfseRpsEnvio>"),
+    **attacks("ConsultarNfseRpsEnvio", query_request_ns),
+})
+
+
+# Signed documents, made now with a key and certificate made now (none is ever kept), by the
+# xmlsec1 command line as the service's signers sign: the whole document or InfPedidoCancelamento
+# by its Id, the signature in the default namespace or prefixed. Then hostile turns of them.
+dsig = "http://www.w3.org/2000/09/xmldsig#"
+c14n = "http://www.w3.org/TR/2001/REC-xml-c14n-20010315"
+enveloped = dsig + "enveloped-signature"
+
+
+def signature_template(uri, prefix=""):
+    q = prefix + ":" if prefix else ""
+    declaration = f'xmlns:{prefix}="{dsig}"' if prefix else f'xmlns="{dsig}"'
+    return (f'<{q}Signature {declaration}><{q}SignedInfo><{q}CanonicalizationMethod Algorithm="{c14n}"/>'
+            f'<{q}SignatureMethod Algorithm="{dsig}rsa-sha1"/><{q}Reference URI="{uri}"><{q}Transforms>'
+            f'<{q}Transform Algorithm="{enveloped}"/><{q}Transform Algorithm="{c14n}"/></{q}Transforms>'
+            f'<{q}DigestMethod Algorithm="{dsig}sha1"/><{q}DigestValue/></{q}Reference></{q}SignedInfo>'
+            f'<{q}SignatureValue/><{q}KeyInfo><{q}X509Data/></{q}KeyInfo></{q}Signature>')
+
+
+def signed_seeds():
+    bare = cancel_request[0]
+    templates = {
+        "document_default": bare.replace("</CancelarNfseEnvio>", signature_template("") + "</CancelarNfseEnvio>"),
+        "document_prefixed": bare.replace("</CancelarNfseEnvio>", signature_template("", "ds") + "</CancelarNfseEnvio>"),
+        "element": bare.replace("</InfPedidoCancelamento>", "</InfPedidoCancelamento>" + signature_template("#C1")),
+    }
+    seeds = {}
+    with tempfile.TemporaryDirectory() as work:
+        key, cert = os.path.join(work, "key.pem"), os.path.join(work, "cert.pem")
+        made = subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2",
+                               "-subj", "/CN=EMPRESA:12345678000199", "-keyout", key, "-out", cert],
+                              capture_output=True)
+        for name, text in templates.items():
+            template, signed = os.path.join(work, "t.xml"), os.path.join(work, "s.xml")
+            with open(template, "w") as f:
+                f.write(text)
+            ok = made.returncode == 0 and subprocess.run(
+                ["xmlsec1", "--sign", "--privkey-pem", f"{key},{cert}", "--id-attr:Id",
+                 "InfPedidoCancelamento", "--output", signed, template], capture_output=True).returncode == 0
+            seeds[name] = open(signed).read() if ok else text  # the template still seeds the parser
+    good = seeds["element"]
+    seeds.update({
+        "missing_id": good.replace('URI="#C1"', 'URI="#C9"'),
+        "duplicate_id": good.replace("<CodigoCancelamento>", '<CodigoCancelamento Id="C1">'),
+        "xpath_transform": good.replace(enveloped, "http://www.w3.org/TR/1999/REC-xpath-19991116"),
+        "xslt_transform": good.replace(enveloped, "http://www.w3.org/TR/1999/REC-xslt-19991116"),
+        "external_uri": good.replace('URI="#C1"', 'URI="http://127.0.0.1:9/x"'),
+        "xpointer_uri": good.replace('URI="#C1"', 'URI="#xpointer(/)"'),
+        "huge_base64": good.replace("<SignatureValue>", "<SignatureValue>" + "QUFB" * 40000),
+        "broken_base64": good.replace("<SignatureValue>", "<SignatureValue>!*@"),
+        "retrieval_method": good.replace("<X509Data>", f'<RetrievalMethod URI="http://127.0.0.1:9/k"/><X509Data>'),
+    })
+    return seeds
+
+
+write("signature_fuzzer", {**signed_seeds(), **attacks("CancelarNfseEnvio", cancel_request_ns)})

@@ -10,6 +10,8 @@
 #include "nfse/messages.h"
 #include "nfse/output.h"
 #include "nfse/progress.h"
+#include "nfse/signing_commands.h"
+#include "nfse/validate.h"
 
 namespace nfse {
 
@@ -27,6 +29,10 @@ constexpr const char* kCommands =
     "  nfse list [--layout specified|service|auto] [--format text|json] FILE...\n"
     "  nfse convert --to specified|service IN OUT\n"
     "  nfse unwrap ENVELOPE OUT\n"
+    "  nfse validate [--schemas DIR] [--format text|json] FILE...\n"
+    "  nfse sign --key FILE [--cert FILE] [--password-file FILE]\n"
+    "            [--placement document|element] [--digest sha1|sha256] IN OUT\n"
+    "  nfse verify [--trust PATH] [--format text|json] FILE...\n"
     "Run \"nfse COMMAND --help\" for a command's options.\n\n";
 
 Listed ListOne(const std::string& file, std::optional<Layout> layout, std::istream& in) {
@@ -101,10 +107,17 @@ int WriteFrom(const std::string& input, const std::string& output, const Streams
   return Finished(false, streams);
 }
 
+// A signature covers the document as it was written: a conversion rewrites it, so the signatures
+// it carries no longer hold, which is said, and the converted file written all the same.
 int ConvertFile(const std::string& input, const std::string& output, Layout target,
                 const Streams& streams) {
   return WriteFrom(input, output, streams, [&](const std::string& bytes) {
-    return ConvertedBytes(OpenMessage(bytes, std::nullopt), target);
+    const Message message = OpenMessage(bytes, std::nullopt);
+    if (HoldsSignature(message)) {
+      streams.err << "nfse: " << ShownName(input)
+                  << ": its signatures no longer hold in the converted document; sign it again\n";
+    }
+    return ConvertedBytes(message, target);
   });
 }
 
@@ -128,9 +141,9 @@ std::optional<Layout> LayoutChoice(const std::string& name) {
 
 int Run(const std::vector<std::string>& args, const Streams& streams) {
   CLI::App app(
-      "Lists, converts and unwraps the XML messages of the NFS-e cancellation and "
-      "query services: CancelarNfseEnvio, CancelarNfseResposta, ConsultarNfseRpsEnvio "
-      "and ConsultarNfseRpsResposta.",
+      "Lists, converts, unwraps, validates, signs and verifies the XML messages of the NFS-e "
+      "cancellation and query services: CancelarNfseEnvio, CancelarNfseResposta, "
+      "ConsultarNfseRpsEnvio and ConsultarNfseRpsResposta.",
       "nfse");
   // A path such as "/data/response.xml" is a file on every platform (root-relative on Windows,
   // and what MSYS shells pass there), never a Windows-style "/option". Set before the commands
@@ -173,7 +186,68 @@ int Run(const std::vector<std::string>& args, const Streams& streams) {
   unwrap->add_option("ENVELOPE", unwrapIn, "The SOAP 1.1 or 1.2 envelope")->required();
   unwrap->add_option("OUT", unwrapOut, "The file to write (\"-\": standard output)")->required();
 
-  for (CLI::App* command : {list, convert, unwrap}) command->footer(kInputsAndStatuses);
+  CLI::App* validate = app.add_subcommand(
+      "validate",
+      "Checks each file against the service's schemas: its findings, one a line, then its verdict");
+  std::string schemaFolder;
+  validate->add_option("--schemas", schemaFolder,
+                       "A folder of the platform's own schema files, used instead of the built-in "
+                       "schemas; nothing is fetched from the network");
+  std::string validateFormat = "text";
+  validate
+      ->add_option("--format", validateFormat,
+                   "text: FILE:LINE: PATH: message, then FILE: válido or inválido; json: an array "
+                   "of one object per file")
+      ->check(CLI::IsMember({"text", "json"}))
+      ->capture_default_str();
+  std::vector<std::string> validated;
+  validate->add_option("FILE", validated, "The files to check, in order")->required();
+
+  CLI::App* sign = app.add_subcommand(
+      "sign",
+      "Signs a request (CancelarNfseEnvio or ConsultarNfseRpsEnvio) with your certificate: an "
+      "enveloped XML signature, inclusive C14N, the certificate in KeyInfo. The key's password "
+      "comes from --password-file, else from the environment variable NFSE_KEY_PASSWORD, else "
+      "from the terminal without echo");
+  SignArguments signing;
+  sign->add_option("--key", signing.key,
+                   "The key: a PKCS#12 file (.pfx, .p12) holding its certificate, or a PEM key")
+      ->required();
+  sign->add_option("--cert", signing.certificate,
+                   "The PEM key's certificate, when the key file does not hold it");
+  sign->add_option("--password-file", signing.passwordFile,
+                   "A file whose first line is the key's password");
+  std::string placementName = "document";
+  sign->add_option("--placement", placementName,
+                   "document: the whole document, signature as the root's last child; element: "
+                   "InfPedidoCancelamento by its Id, signature inside Pedido")
+      ->check(CLI::IsMember({"document", "element"}))
+      ->capture_default_str();
+  std::string digestName = "sha1";
+  sign->add_option("--digest", digestName, "sha1: RSA-SHA1 and SHA-1; sha256: RSA-SHA256, SHA-256")
+      ->check(CLI::IsMember({"sha1", "sha256"}))
+      ->capture_default_str();
+  sign->add_option("IN", signing.in, "The request to sign")->required();
+  sign->add_option("OUT", signing.out, "The file to write (\"-\": standard output; may be IN)")
+      ->required();
+
+  CLI::App* verify = app.add_subcommand(
+      "verify",
+      "Verifies every XML signature of each file with its own certificate and reports its "
+      "signer, CNPJ or CPF, dates, algorithms and verdict");
+  std::optional<std::string> trust;
+  verify->add_option("--trust", trust,
+                     "A certificate file, or a folder of them, the signers' chains must lead to; "
+                     "without it the chains are not checked");
+  std::string verifyFormat = "text";
+  verify->add_option("--format", verifyFormat, "text, or json: an array of one object per file")
+      ->check(CLI::IsMember({"text", "json"}))
+      ->capture_default_str();
+  std::vector<std::string> verifyFiles;
+  verify->add_option("FILE", verifyFiles, "The files to verify, in order")->required();
+
+  for (CLI::App* command : {list, convert, unwrap, validate, sign, verify})
+    command->footer(kInputsAndStatuses);
 
   try {
     std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -186,8 +260,23 @@ int Run(const std::vector<std::string>& args, const Streams& streams) {
     return ListFiles(files, LayoutChoice(layoutName),
                      formatName == "json" ? Format::Json : Format::Text, streams);
   }
+  if (validate->parsed()) {
+    return ValidateFiles(
+        validated, schemaFolder.empty() ? std::nullopt : std::optional<std::string>(schemaFolder),
+        validateFormat == "json" ? Format::Json : Format::Text, streams);
+  }
   if (convert->parsed())
     return ConvertFile(convertIn, convertOut, *binding::LayoutNamed(targetName), streams);
+  if (sign->parsed()) {
+    signing.options.placement = placementName == "element" ? signatures::Placement::Element
+                                                           : signatures::Placement::Document;
+    signing.options.digest =
+        digestName == "sha256" ? signatures::Digest::Sha256 : signatures::Digest::Sha1;
+    return SignDocument(signing, streams);
+  }
+  if (verify->parsed())
+    return VerifyFiles(verifyFiles, trust, verifyFormat == "json" ? Format::Json : Format::Text,
+                       streams);
   return UnwrapFile(unwrapIn, unwrapOut, streams);
 }
 

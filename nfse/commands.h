@@ -9,6 +9,10 @@
 //   nfse list [--layout specified|service|auto] [--format text|json] FILE...
 //   nfse convert --to specified|service IN OUT
 //   nfse unwrap ENVELOPE OUT
+//   nfse validate [--schemas DIR] [--format text|json] FILE...
+//   nfse sign --key FILE [--cert FILE] [--password-file FILE] [--placement document|element]
+//             [--digest sha1|sha256] IN OUT
+//   nfse verify [--trust PATH] [--format text|json] FILE...
 namespace nfse {
 
 // The exit statuses.

@@ -20,7 +20,7 @@ std::string ReadInput(const std::string& name, std::istream& in);
 // renamed over the target). Fails with files::Error naming the reason.
 void WriteOutput(const std::string& name, std::string_view bytes, std::ostream& out);
 
-// `name` (8-bit text in the user's code page) as the error lines show it.
+// `name` (UTF-8, as the arguments give it) as the error lines show it.
 std::string ShownName(const std::string& name);
 
 // Why a file failed, on one line, as its failure line tells it: the failure's reason without the

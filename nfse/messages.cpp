@@ -135,6 +135,10 @@ Message OpenMessage(std::string_view bytes, std::optional<Layout> layout) {
   return OpenDocument(binding::ParseDocument(bytes, first), bytes, layout, true);
 }
 
+bool HoldsSignature(const Message& message) {
+  return HoldsElementIn(*message.root, "http://www.w3.org/2000/09/xmldsig#");
+}
+
 listings::Listing List(const Message& message) {
   return KindOf(message.document).list(*message.root);
 }

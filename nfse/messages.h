@@ -42,6 +42,9 @@ struct Message {
 // document whose elements are in the specified one (as the windows refuse it).
 Message OpenMessage(std::string_view bytes, std::optional<binding::Layout> layout);
 
+// Whether the message carries an XML signature (an element of the XML Signature namespace).
+bool HoldsSignature(const Message& message);
+
 // The values the programs show of the message: a response as its program's listing shows it, a
 // request as Open puts it in the grids.
 listings::Listing List(const Message& message);

@@ -20,9 +20,11 @@ Json OrNull(const std::optional<T>& value) {
   return value ? Json(*value) : Json(nullptr);
 }
 
+}  // namespace
+
 // One file's object, written as the JSON library writes it whole, but with its values streamed:
 // a batch's hundreds of thousands of values never become a tree of their own.
-void WriteObject(std::ostream& out, const Listed& listed) {
+void WriteJson(std::ostream& out, const Listed& listed) {
   std::optional<std::string> layout;
   if (listed.layout) layout = std::string(binding::LayoutName(*listed.layout));
   out << "{\"file\":" << Dumped(Json(listed.file))
@@ -35,21 +37,9 @@ void WriteObject(std::ostream& out, const Listed& listed) {
   out << "],\"error\":" << Dumped(OrNull(listed.error)) << '}';
 }
 
-}  // namespace
-
-void ListingWriter::Write(const Listed& listed) {
-  if (format_ == Format::Text) {
-    for (const listings::Value& value : listed.values)
-      out_ << value.path << '\t' << listings::OneLine(value.text) << '\n';
-    return;
-  }
-  out_ << (first_ ? "[\n" : ",\n");
-  WriteObject(out_, listed);
-  first_ = false;
-}
-
-void ListingWriter::Finish() {
-  if (format_ == Format::Json) out_ << (first_ ? "[]\n" : "\n]\n");
+void WriteText(std::ostream& out, const Listed& listed) {
+  for (const listings::Value& value : listed.values)
+    out << value.path << '\t' << listings::OneLine(value.text) << '\n';
 }
 
 }  // namespace nfse

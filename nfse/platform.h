@@ -2,7 +2,10 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "signatures/password.h"
 
 // What the command line needs of the system it runs on; one file per system implements it.
 // File names travel through the command as UTF-8.
@@ -21,5 +24,10 @@ bool StandardErrorIsTerminal();
 
 // Standard input and output carry bytes as they are, with no line-ending translation.
 void UseBinaryStandardStreams();
+
+// Asks for a password at the user's terminal (the console on Windows), showing `prompt` and
+// echoing nothing of what is typed. Fails with Failure when the program has no terminal to ask
+// at.
+signatures::Password ReadPasswordAtTerminal(std::string_view prompt);
 
 }  // namespace nfse::platform

@@ -1,10 +1,12 @@
 #include "query_tool/orvane_window.h"
 
+#include "checks/checks.h"
 #include "listings/layout_choice.h"
 #include "listings/query.h"
 #include "namespace_patch/namespace_patch.h"
 #include "query_documents/query_documents.h"
 #include "query_tool/proposed_name.h"
+#include "signatures/signer.h"
 #include "window_shell/window_shell.h"
 
 namespace query_tool {
@@ -100,9 +102,28 @@ class OrvaneHandlers : public window_shell::ShellHandlers {
     });
   }
 
+  // "Validar": the last file saved or opened on the tab in front, against the service's schemas
+  // (the platform's own when the user chose their folder).
+  void OnValidate(TForm1& form) override {
+    form.ValidateFile([&form](const std::filesystem::path& file) {
+      const checks::Report report = checks::CheckFile(file, form.SchemaFolder());
+      return window_shell::Verdict{checks::Lines(report), report.Valid()};
+    });
+  }
+
+  // "Assinar": the request file last saved or opened, signed in place as a whole document: a
+  // saved file was adjusted already, so the signature covers the text as it will be sent.
+  void OnSign(TForm1& form) override {
+    form.SignRequestFile([&](const auto& file, const auto& certificate, const auto& ask) {
+      const auto signer = signer_.SignInPlace(file, certificate, signatures::PromptThrough(ask));
+      return window_shell::SignedBy{signer.name, signatures::LastValidDay(signer)};
+    });
+  }
+
  private:
   std::shared_ptr<query_documents::TXMLConsultarNfseRpsEnvio> request_;
   std::shared_ptr<query_documents::TXMLConsultarNfseRpsResposta> response_;
+  signatures::Signer signer_;  // keeps the key, once loaded, for the run
 };
 
 }  // namespace

@@ -10,7 +10,7 @@ shift || true
 harnesses=("$@")
 [ ${#harnesses[@]} -eq 0 ] && harnesses=(cancel_request_fuzzer cancel_response_fuzzer
   query_request_fuzzer query_response_fuzzer namespace_patch_fuzzer grid_integer_fuzzer
-  envelope_fuzzer convert_fuzzer)
+  envelope_fuzzer convert_fuzzer checks_fuzzer signature_fuzzer)
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)"

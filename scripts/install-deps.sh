@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project builds, tests and runs with, when any is missing.
+# Signing uses xmlsec1 with its OpenSSL backend; its tests check what it signs with the xmlsec1
+# command line and make their keys with OpenSSL.
 # The Windows build adds MinGW-w64, zlib for it, Wine with its fonts, rsvg-convert to draw the
 # programs' icons and xwininfo to see their windows show; libxml2, OpenSSL, xmlsec1 and Qt for
 # it are built from their source packages (scripts/build-*-windows.sh, with dpkg-dev's
@@ -9,7 +11,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang-format
   clang libclang-rt-14-dev python3
-  libxml2-dev qt6-base-dev libgl-dev libqt6svg6 libcli11-dev nlohmann-json3-dev
+  libxml2-dev libxmlsec1-dev libxmlsec1-openssl libssl-dev xmlsec1 openssl qt6-base-dev libgl-dev libqt6svg6 libcli11-dev nlohmann-json3-dev
   desktop-file-utils dpkg-dev file
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth x11-apps imagemagick fonts-dejavu-core

@@ -33,18 +33,36 @@
 //   LowerListing()  Memo5               OnOpenResponse()  Button3
 //   ServiceLayout() ServiceLayout       OnClear()         Button14 and Button4
 //                   (an action, shown by ToolButton1 and ToolButton2 in the button bars)
+//   Validate()      Validate            (an action, shown by ValidateButton1 and
+//                                        ValidateButton2, whose menus hold SchemaFolder and
+//                                        BuiltInSchemas; the folder is asked with
+//                                        SchemaFolderDialog)
+//
+// "Validar" (OnValidate, through ValidateFile()) checks the file of the tab in front, which the
+// shell keeps: the last file saved or opened on that tab, with the reason its action failed, if
+// it did. The program gives the check; the shell logs its findings and verdict. Actions placed
+// with the others in both button bars are listed once in BarActions().
+//   Sign()          Sign                (an action, shown by SignButton1 in the request tab's
+//                                        bar; its dialogs CertificateDialog() and
+//                                        PasswordDialog())
+//
+// "Assinar" (OnSign, through SignRequestFile()) signs in place the last file saved or opened on
+// the request tab: the certificate file is remembered in the program's settings, its password
+// only asked (AskPassword()), never kept by the shell.
 
 #include <QDateTime>
 #include <QLoggingCategory>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "errors/errors.h"
@@ -57,6 +75,9 @@
 
 class QAction;
 class QFileDialog;
+class QInputDialog;
+class QHBoxLayout;
+class QMenu;
 class QTabWidget;
 class TForm1;
 
@@ -115,9 +136,38 @@ class ShownFailure : public errors::Error {
   QString message_;
 };
 
+// What Validar shows of a file: one line per finding, in the check's order, and whether the
+// service would accept the file.
+struct Verdict {
+  std::vector<std::string> findings;  // UTF-8, one line each
+  bool valid = false;
+};
+
 // Fails an Open under the service choice whose file has its elements in the specified layout:
 // a ShownFailure that tells the user which layout the file is in.
 [[noreturn]] void RefuseFileInSpecifiedLayout();
+
+// Thrown by a step when the user cancels one of its dialogs: the handler ends silently.
+class Cancelled : public std::exception {
+ public:
+  const char* what() const noexcept override { return "cancelled"; }
+};
+
+// Who signed a file, as the log line of "Assinar" tells it (UTF-8): the signer's name and the
+// last day their certificate is valid on, "2025-01-31".
+struct SignedBy {
+  std::string signer;
+  std::string lastValidDay;
+};
+
+// Asks the user for a password and hands what was typed (UTF-8) to `take`; fails with Cancelled.
+using PasswordAsker = std::function<void(const std::function<void(std::string_view typed)>& take)>;
+
+// A program's signing step: signs `file` in place with the key in `certificate`, asking its
+// password through `ask` when it needs one.
+using SignStep =
+    std::function<SignedBy(const std::filesystem::path& file,
+                           const std::filesystem::path& certificate, const PasswordAsker& ask)>;
 
 using ::TForm1;
 
@@ -130,6 +180,8 @@ class ShellHandlers {
   virtual void OnOpenRequest(TForm1& form) = 0;   // "Abrir" on the request tab
   virtual void OnSave(TForm1& form) = 0;          // "2.Salvar"
   virtual void OnOpenResponse(TForm1& form) = 0;  // "Abrir" on the response tab
+  virtual void OnValidate(TForm1& form) = 0;      // "Validar"
+  virtual void OnSign(TForm1& form) = 0;          // "Assinar"
 };
 
 // Where a handler's failure is told with its reason (category "nfse.handlers", warnings): the
@@ -161,12 +213,24 @@ class TForm1 : public QWidget {
   // window).
   QFileDialog& SaveDialog();
   QFileDialog& OpenDialog();
+  QFileDialog& CertificateDialog();
+  QInputDialog& PasswordDialog();
   // The response tab, for a program that adds a control of its own there.
   QWidget& ResponsePage() const { return *responsePage_; }
   // The choice of the service layout: checkable, off on first start, remembered between runs.
   QAction& ServiceLayout() const { return *serviceLayout_; }
   // Whether New, Open and Save use the service layout now.
   bool ServiceLayoutChosen() const;
+  // "Validar": shown as a button in both button bars; it opens no dialog.
+  QAction& Validate() const { return *validate_; }
+  // The folder of the platform's own schemas Validar uses, if the user chose one (remembered
+  // between runs); none: the built-in schemas. Chosen with the actions of the Validar button's
+  // menu: SchemaFolder asks for it with SchemaFolderDialog, BuiltInSchemas forgets it.
+  std::optional<std::filesystem::path> SchemaFolder() const;
+  // The actions shown as buttons in both button bars, after the fixed buttons, in order.
+  const std::vector<QAction*>& BarActions() const { return barActions_; }
+  // "Assinar": signs the request file in place; shown in the request tab's bar only.
+  QAction& Sign() const { return *sign_; }
 
   const QString& Title() const { return title_; }
   const QString& LastOpenedPath() const { return lastOpenedPath_; }
@@ -195,6 +259,22 @@ class TForm1 : public QWidget {
   // when there is nothing to save. Then the file is previewed and the Save succeeded line logged.
   void SaveRequest(const QString& name,
                    const std::function<void(const std::filesystem::path& file)>& save);
+  // "Validar": the file of the tab in front (the request or the response tab; on another tab,
+  // the tab of the last file saved or opened), given to `check`. Logs the reason the file's
+  // last action failed, if it did, then one line per finding and the verdict line, which ends
+  // in ": válido" or ": inválido". With no file yet, or when `check` fails, a line says so.
+  void ValidateFile(
+      const std::function<window_shell::Verdict(const std::filesystem::path& file)>& check);
+
+  // "Assinar": `sign` signs the file last saved or opened on the request tab, with the
+  // certificate file the user chose (asked with CertificateDialog when none is remembered or the
+  // remembered one is gone, and remembered), then the file is previewed and the Sign succeeded
+  // line names the signer and the certificate's last valid day. Cancelling a dialog ends it
+  // silently; a failure's line says why.
+  void SignRequestFile(const window_shell::SignStep& sign);
+  // Shows PasswordDialog and hands what was typed to `take`, clearing it from the dialog and
+  // from the shell's own buffers; fails with Cancelled when the user cancels.
+  void AskPassword(const std::function<void(std::string_view typed)>& take);
 
   // The clock of every time stamp; the system's local time unless replaced.
   QDateTime Now() const { return clock_(); }
@@ -209,9 +289,27 @@ class TForm1 : public QWidget {
   QString LayoutMark() const;
   // A handler's one failure guard: any failure of `steps` ends them, logs `failedMessage` (and,
   // for a ShownFailure, its message), each ending with `mark`, and tells its reason on
-  // FailureLog, naming the `handler`; what was done before it stays done.
-  void Guarded(const char* handler, const QString& failedMessage, const QString& mark,
-               const std::function<void()>& steps);
+  // FailureLog, naming the `handler`; what was done before it stays done. Returns the failure's
+  // reason as Validar tells it, or none when the steps succeeded. A dialog cancelled inside the
+  // steps (Cancelled) ends them silently. With `withReason` the failed line ends with the reason.
+  std::optional<QString> Guarded(const char* handler, const QString& failedMessage,
+                                 const QString& mark, const std::function<void()>& steps,
+                                 bool withReason = false);
+  // The certificate file to sign with: the remembered one while it exists, else one asked with
+  // CertificateDialog and remembered; none when the user cancels.
+  std::optional<QString> ChosenCertificate();
+  // A file an action of the current action's tab saved or opened (`action` is its caption), and
+  // the reason it failed, if it did.
+  struct TabFile {
+    QString path;
+    QString action;
+    std::optional<QString> failure;
+  };
+  TabFile& Record(const QString& path, const QString& action);
+  void ChooseSchemaFolder();
+  void UseBuiltInSchemas();
+  // A button for each of BarActions() at the end of a bar, named after its action and `bar`.
+  void AddBarActions(QHBoxLayout& bar, const std::vector<QAction*>& actions, int barNumber);
 
   QWidget* MakeInformationPage();
   QWidget* MakeRequestPage(const window_shell::ShellDescription& description);
@@ -236,6 +334,19 @@ class TForm1 : public QWidget {
   TWebBrowser* preview_ = nullptr;
   QWidget* responsePage_ = nullptr;
   QAction* serviceLayout_ = nullptr;
+  QAction* validate_ = nullptr;
+  QAction* sign_ = nullptr;
+  QMenu* validateMenu_ = nullptr;
+  std::vector<QAction*> barActions_;
+  QString settingsFile_;
+  QFileDialog* schemaFolderDialog_ = nullptr;
+  // The files of the request and response tabs, by tab index; the tab whose button started the
+  // current action, and the tab of the last file recorded.
+  std::array<TabFile, 4> tabFiles_;
+  int actionTab_ = window_shell::kRequestTab;
+  int lastTab_ = window_shell::kRequestTab;
   QFileDialog* saveDialog_ = nullptr;
   QFileDialog* openDialog_ = nullptr;
+  QFileDialog* certificateDialog_ = nullptr;
+  QInputDialog* passwordDialog_ = nullptr;
 };

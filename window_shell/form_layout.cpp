@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextDocument>
@@ -183,7 +184,29 @@ TForm1::TForm1(ShellDescription description, std::unique_ptr<ShellHandlers> hand
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(description.caption);
   resize(996, 640);
-  serviceLayout_ = MakeServiceLayoutChoice(*this, SettingsFile(description.program));
+  settingsFile_ = SettingsFile(description.program);
+  serviceLayout_ = MakeServiceLayoutChoice(*this, settingsFile_);
+
+  validate_ = new QAction(QStringLiteral("Validar"), this);
+  validate_->setObjectName(QStringLiteral("Validate"));
+  validate_->setToolTip(QStringLiteral(
+      "Confere se os esquemas do serviço aceitam o último arquivo salvo ou aberto nesta aba, e "
+      "diz por que não; se \"Abrir\" falhou, diz também o motivo."));
+  connect(validate_, &QAction::triggered, this, [this] { handlers_->OnValidate(*this); });
+  validateMenu_ = new QMenu(this);
+  QAction* folder = validateMenu_->addAction(QStringLiteral("Usar os esquemas de uma pasta…"));
+  folder->setObjectName(QStringLiteral("SchemaFolder"));
+  connect(folder, &QAction::triggered, this, &TForm1::ChooseSchemaFolder);
+  QAction* builtIn = validateMenu_->addAction(QStringLiteral("Usar os esquemas embutidos"));
+  builtIn->setObjectName(QStringLiteral("BuiltInSchemas"));
+  connect(builtIn, &QAction::triggered, this, &TForm1::UseBuiltInSchemas);
+  validate_->setMenu(validateMenu_);
+  barActions_ = {validate_};
+  sign_ = new QAction(QStringLiteral("Assinar"), this);
+  sign_->setObjectName(QStringLiteral("Sign"));
+  sign_->setToolTip(QStringLiteral(
+      "Assina o último pedido salvo ou aberto com o seu certificado A1 (.pfx, .p12)"));
+  connect(sign_, &QAction::triggered, this, [this] { handlers_->OnSign(*this); });
 
   pages_ = NewTabControl();
   pages_->setObjectName(QStringLiteral("PageControl25"));
@@ -265,11 +288,20 @@ QWidget* TForm1::MakeRequestPage(const ShellDescription& description) {
   QPushButton* open = MakeButton(*buttons, "Button12", QStringLiteral("Abrir"));
   QPushButton* save = MakeButton(*buttons, "Button11", QStringLiteral("2.Salvar"));
   QPushButton* clear = MakeButton(*buttons, "Button14", QStringLiteral("Limpar Campos"));
+  AddBarActions(*buttons, barActions_, 1);
+  AddBarActions(*buttons, {sign_}, 1);
   buttons->addStretch(1);
   AddChoiceButton(*buttons, *serviceLayout_, "ToolButton1");
+  // The tab whose button starts an action is the tab its file belongs to, for Validar.
   connect(create, &QPushButton::clicked, this, [this] { handlers_->OnNew(*this); });
-  connect(open, &QPushButton::clicked, this, [this] { handlers_->OnOpenRequest(*this); });
-  connect(save, &QPushButton::clicked, this, [this] { handlers_->OnSave(*this); });
+  connect(open, &QPushButton::clicked, this, [this] {
+    actionTab_ = kRequestTab;
+    handlers_->OnOpenRequest(*this);
+  });
+  connect(save, &QPushButton::clicked, this, [this] {
+    actionTab_ = kRequestTab;
+    handlers_->OnSave(*this);
+  });
   connect(clear, &QPushButton::clicked, this, &TForm1::OnClear);
 
   auto* page = new QWidget;
@@ -290,9 +322,13 @@ QWidget* TForm1::MakeResponsePage() {
   QPushButton* open = MakeButton(*buttons, "Button3", QStringLiteral("Abrir"));
   buttons->addSpacing(kButtonWidth);
   QPushButton* clear = MakeButton(*buttons, "Button4", QStringLiteral("Limpar Campos"));
+  AddBarActions(*buttons, barActions_, 2);
   buttons->addStretch(1);
   AddChoiceButton(*buttons, *serviceLayout_, "ToolButton2");
-  connect(open, &QPushButton::clicked, this, [this] { handlers_->OnOpenResponse(*this); });
+  connect(open, &QPushButton::clicked, this, [this] {
+    actionTab_ = kResponseTab;
+    handlers_->OnOpenResponse(*this);
+  });
   connect(clear, &QPushButton::clicked, this, &TForm1::OnClear);
 
   responsePage_ = new QWidget;
@@ -301,6 +337,22 @@ QWidget* TForm1::MakeResponsePage() {
   column->addWidget(OneTab(lowerListing_, QStringLiteral("ListaMensagemRetorno")), 1);
   column->addWidget(bar);
   return responsePage_;
+}
+
+void TForm1::AddBarActions(QHBoxLayout& bar, const std::vector<QAction*>& actions, int barNumber) {
+  for (QAction* action : actions) {
+    // A button as wide and as bold as the others; an action's menu opens from its arrow.
+    auto* button = new QToolButton;
+    button->setDefaultAction(action);
+    button->setObjectName(action->objectName() + QStringLiteral("Button") +
+                          QString::number(barNumber));
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setFixedSize(kButtonWidth, kButtonHeight);
+    QFont font = button->font();
+    font.setBold(true);
+    button->setFont(font);
+    bar.addWidget(button);
+  }
 }
 
 QWidget* TForm1::MakeHowToBuyPage() {

@@ -5,11 +5,13 @@
 #include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 #include <exception>
 
 #include "window_shell/form.h"
+#include "window_shell/schema_folder.h"
 
 using namespace window_shell;
 
@@ -67,43 +69,76 @@ QString TForm1::LayoutMark() const {
 
 namespace {
 
-// The failure being handled: its reason, as its error tells it with where it happened, and the
-// message it shows the user, if it is a ShownFailure.
+// The failure being handled: its reason, as its error tells it, the message it shows the user,
+// if it is a ShownFailure, and where it happened, as far as known.
 struct Failure {
   QString reason;
   std::optional<QString> shown;
+  errors::Context where;
 };
 
 Failure CurrentFailure() {
   try {
     throw;
   } catch (const ShownFailure& e) {
-    return {QString::fromUtf8(e.what()), e.message()};
+    return {QString::fromUtf8(e.what()), e.message(), e.Where()};
   } catch (const errors::Error& e) {
-    const std::string where = errors::Described(e.Where());
-    return {QString::fromUtf8(e.what()) +
-                (where.empty() ? QString()
-                               : QStringLiteral(" (%1)").arg(QString::fromStdString(where))),
-            std::nullopt};
+    return {QString::fromUtf8(e.what()), std::nullopt, e.Where()};
   } catch (const std::exception& e) {
-    return {QString::fromUtf8(e.what()), std::nullopt};
+    return {QString::fromUtf8(e.what()), std::nullopt, {}};
   } catch (...) {
-    return {QStringLiteral("a failure that gives no reason"), std::nullopt};
+    return {QStringLiteral("a failure that gives no reason"), std::nullopt, {}};
   }
+}
+
+// The failure for the debug output: its reason, then where it happened.
+QString Debugged(const Failure& failure) {
+  const std::string where = errors::Described(failure.where);
+  return where.empty()
+             ? failure.reason
+             : failure.reason + QStringLiteral(" (%1)").arg(QString::fromStdString(where));
+}
+
+// The failure as Validar tells it in the log: on one line, with the element and line it
+// happened at.
+QString Told(const Failure& failure) {
+  if (failure.shown) return failure.shown->mid(3);  // without its " - "
+  QStringList lines =
+      failure.reason.split(QRegularExpression(QStringLiteral("[\\r\\n]+")), Qt::SkipEmptyParts);
+  QStringList where;
+  if (!failure.where.path.empty())
+    where << QStringLiteral("em ") + QString::fromStdString(failure.where.path);
+  if (failure.where.line > 0) where << QStringLiteral("linha %1").arg(failure.where.line);
+  const QString text = lines.join(QStringLiteral("; "));
+  return where.isEmpty() ? text
+                         : text + QStringLiteral(" (%1)").arg(where.join(QStringLiteral(", ")));
 }
 
 }  // namespace
 
-void TForm1::Guarded(const char* handler, const QString& failedMessage, const QString& mark,
-                     const std::function<void()>& steps) {
+std::optional<QString> TForm1::Guarded(const char* handler, const QString& failedMessage,
+                                       const QString& mark, const std::function<void()>& steps,
+                                       bool withReason) {
   try {
     steps();
+    return std::nullopt;
+  } catch (const Cancelled&) {
+    return std::nullopt;
   } catch (...) {
     const Failure failure = CurrentFailure();
-    qCWarning(FailureLog).noquote() << handler << "failed:" << failure.reason;
-    LogMessage(failedMessage + mark);
+    qCWarning(FailureLog).noquote() << handler << "failed:" << Debugged(failure);
+    LogMessage(failedMessage + (withReason ? QStringLiteral(": ") + Told(failure) : QString()) +
+               mark);
     if (failure.shown) LogMessage(*failure.shown + mark);
+    return Told(failure);
   }
+}
+
+TForm1::TabFile& TForm1::Record(const QString& path, const QString& action) {
+  lastTab_ = actionTab_;
+  TabFile& file = tabFiles_[static_cast<std::size_t>(actionTab_)];
+  file = {path, action, std::nullopt};
+  return file;
 }
 
 // Each frame takes the layout mark once, when its action starts (after its dialog): the steps
@@ -121,7 +156,8 @@ void TForm1::OpenFile(const std::function<void(const QString& path)>& read) {
   if (!path) return;
   SelectTab(kInformationTab);
   const QString mark = LayoutMark();
-  Guarded("Open", messages::OpenFailed(title_), mark, [&] {
+  TabFile& file = Record(*path, QStringLiteral("Abrir"));
+  file.failure = Guarded("Open", messages::OpenFailed(title_), mark, [&] {
     read(*path);
     ShowOpenedFile(*path);
     LogMessage(messages::OpenSucceeded(title_) + mark);
@@ -135,11 +171,58 @@ void TForm1::SaveRequest(const QString& name,
   if (!path) return;
   SelectTab(kInformationTab);
   const QString mark = LayoutMark();
-  Guarded("Save", messages::SaveFailed(), mark, [&] {
+  TabFile& file = Record(*path, QStringLiteral("2.Salvar"));
+  file.failure = Guarded("Save", messages::SaveFailed(), mark, [&] {
     save(FilePath(*path));
     preview_->Navigate(*path);
     LogMessage(messages::SaveSucceeded(*path) + mark);
   });
+}
+
+void TForm1::ValidateFile(const std::function<Verdict(const std::filesystem::path& file)>& check) {
+  const int front = pages_->currentIndex();
+  const TabFile& file = tabFiles_[static_cast<std::size_t>(
+      front == kRequestTab || front == kResponseTab ? front : lastTab_)];
+  if (file.path.isEmpty()) {
+    LogMessage(messages::NothingToValidate());
+    return;
+  }
+  if (file.failure) LogMessage(messages::ActionFailedBecause(file.action, *file.failure));
+  try {
+    const Verdict verdict = check(FilePath(file.path));
+    QStringList lines;
+    for (const std::string& finding : verdict.findings)
+      lines << LogLine(Now(), QStringLiteral(" - ") + QString::fromStdString(finding));
+    log_->AddLines(lines);
+    LogMessage(messages::ValidationVerdict(title_, file.path, verdict.valid));
+  } catch (...) {
+    const Failure failure = CurrentFailure();
+    qCWarning(FailureLog).noquote() << "Validate failed:" << Debugged(failure);
+    LogMessage(messages::ValidationFailed(Told(failure)));
+  }
+}
+
+std::optional<std::filesystem::path> TForm1::SchemaFolder() const {
+  return RememberedSchemaFolder(settingsFile_);
+}
+
+void TForm1::ChooseSchemaFolder() {
+  if (!schemaFolderDialog_) {
+    schemaFolderDialog_ = new QFileDialog(this, QStringLiteral("Pasta dos esquemas da plataforma"));
+    schemaFolderDialog_->setObjectName(QStringLiteral("SchemaFolderDialog"));
+    schemaFolderDialog_->setOption(QFileDialog::DontUseNativeDialog);
+    schemaFolderDialog_->setOption(QFileDialog::ShowDirsOnly);
+    schemaFolderDialog_->setFileMode(QFileDialog::Directory);
+  }
+  const std::optional<QString> folder = Ask(*schemaFolderDialog_);
+  if (!folder) return;
+  RememberSchemaFolder(settingsFile_, FilePath(*folder));
+  LogMessage(messages::SchemaFolderChosen(*folder));
+}
+
+void TForm1::UseBuiltInSchemas() {
+  RememberSchemaFolder(settingsFile_, std::nullopt);
+  LogMessage(messages::BuiltInSchemasChosen());
 }
 
 void TForm1::OnClear() {

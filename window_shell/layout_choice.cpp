@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "window_shell/form.h"
+#include "window_shell/platform.h"
 
 namespace window_shell {
 
@@ -48,12 +49,12 @@ QIcon CheckBoxIcon(const QWidget& widget) {
 
 // Only the text QSettings writes for true turns the choice on: a damaged store leaves it off.
 bool RememberedChoice(const QString& settingsFile) {
-  const QSettings settings(settingsFile, QSettings::NativeFormat);
+  const QSettings settings(settingsFile, kSettingsFormat);
   return settings.value(QLatin1String(kServiceLayoutKey)).toString() == QLatin1String("true");
 }
 
 void RememberChoice(const QString& settingsFile, bool on) {
-  QSettings settings(settingsFile, QSettings::NativeFormat);
+  QSettings settings(settingsFile, kSettingsFormat);
   settings.setValue(QLatin1String(kServiceLayoutKey), on);
   settings.sync();
   if (settings.status() != QSettings::NoError) {

@@ -1,5 +1,7 @@
 #include "window_shell/messages.h"
 
+#include <QDate>
+
 namespace window_shell::messages {
 
 QString NewSucceeded(const QString& title) {
@@ -30,7 +32,45 @@ QString SaveSucceeded(const QString& path) {
 
 QString SaveFailed() { return QStringLiteral(" - Erro ao tentar Salvar Nota Fiscal Eletronica!"); }
 
+QString SignSucceeded(const QString& path, const QString& signer, const QString& lastValidDay) {
+  const QDate day = QDate::fromString(lastValidDay, Qt::ISODate);
+  return QStringLiteral(" - Arquivo (") + path + QStringLiteral(") assinado por ") + signer +
+         QStringLiteral("; certificado válido até ") +
+         (day.isValid() ? day.toString(QStringLiteral("dd/MM/yyyy")) : lastValidDay);
+}
+
+QString SignFailed() { return QStringLiteral(" - Erro ao tentar assinar o arquivo"); }
+
+QString NothingToSign() {
+  return QStringLiteral("nenhum pedido foi salvo ou aberto nesta janela ainda");
+}
+
 QString ServiceLayoutMark() { return QStringLiteral(" [layout do serviço]"); }
+
+QString ValidationVerdict(const QString& title, const QString& path, bool valid) {
+  return QStringLiteral(" - Validação do arquivo de ") + title + QStringLiteral(" (") + path +
+         (valid ? QStringLiteral("): válido") : QStringLiteral("): inválido"));
+}
+
+QString ActionFailedBecause(const QString& action, const QString& reason) {
+  return QStringLiteral(" - \"") + action + QStringLiteral("\" falhou: ") + reason;
+}
+
+QString NothingToValidate() {
+  return QStringLiteral(" - Nenhum arquivo para validar: salve ou abra um arquivo nesta aba antes");
+}
+
+QString ValidationFailed(const QString& reason) {
+  return QStringLiteral(" - Não foi possível validar o arquivo: ") + reason;
+}
+
+QString SchemaFolderChosen(const QString& folder) {
+  return QStringLiteral(" - \"Validar\" usará os esquemas da pasta ") + folder;
+}
+
+QString BuiltInSchemasChosen() {
+  return QStringLiteral(" - \"Validar\" usará os esquemas embutidos no programa");
+}
 
 QString FileInSpecifiedLayout() {
   return QStringLiteral(

@@ -79,7 +79,11 @@ TEST(Convert, EveryDocumentKeepsItsValuesInBothDirections) {
       const std::string converted = (folder / "converted.xml").string();
       const Ran ran = RunNfse({"convert", "--to", target, original, converted});
       ASSERT_EQ(ran.status, kSucceeded) << ran.err;
-      EXPECT_EQ(ran.out + ran.err, "");
+      EXPECT_EQ(ran.out, "");
+      // The service's samples carry signatures, which a conversion does not keep whole.
+      const bool signed_ = document.find("http://www.w3.org/2000/09/xmldsig#") != std::string::npos;
+      EXPECT_EQ(ran.err.find("its signatures no longer hold") != std::string::npos, signed_)
+          << ran.err;
       const Ran json = RunNfse({"list", "--format", "json", converted});
       EXPECT_NE(json.out.find(std::string("\"layout\":\"") + target + "\""), std::string::npos);
       EXPECT_EQ(RunNfse({"list", converted}).out, listed);

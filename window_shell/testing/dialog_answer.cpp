@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 
 namespace window_shell::fixture {
 
@@ -37,6 +38,18 @@ void DialogAnswer::Poll() {
     if (QWidget* focused = dialog->focusWidget()) focused->clearFocus();
     dialog->selectFile(file_);
     static_cast<QDialog*>(dialog)->accept();  // QFileDialog's own accept() is protected
+    return;
+  }
+  auto* input = qobject_cast<QInputDialog*>(modal);
+  if (input != nullptr && input == window_.findChild<QInputDialog*>(name_)) {
+    shown_ = true;
+    timer_.stop();
+    if (file_.isEmpty()) {
+      input->reject();
+      return;
+    }
+    input->setTextValue(file_);
+    input->accept();
     return;
   }
   if (clock_.elapsed() < kModalPatienceMs) return;

@@ -11,8 +11,9 @@
 namespace window_shell::fixture {
 
 // Answers the next exec() of the window's file dialog named `name`: chooses `file` and accepts,
-// or cancels when `file` is empty. Until then, any other modal window still open after a few
-// seconds is closed and fails the test, so a stray dialog cannot hang the suite.
+// or cancels when `file` is empty. An input dialog of that name gets `file` as its text. Until
+// then, any other modal window still open after a few seconds is closed and fails the test, so a
+// stray dialog cannot hang the suite.
 class DialogAnswer {
  public:
   DialogAnswer(const QWidget& window, const char* name, QString file);

@@ -58,6 +58,15 @@ QString SaveSucceeded(const QString& path) {
          QStringLiteral(") salvo com sucesso!");
 }
 const QString kSaveFailed = QStringLiteral(" - Erro ao tentar Salvar Nota Fiscal Eletronica!");
+
+QString SignSucceeded(const QString& path, const QString& signer, const QString& day) {
+  return QStringLiteral(" - Arquivo (%1) assinado por %2; certificado válido até %3")
+      .arg(path, signer, day);
+}
+
+QString SignFailed(const QString& reason) {
+  return QStringLiteral(" - Erro ao tentar assinar o arquivo: ") + reason;
+}
 QString UnderService(const QString& message) {
   return message + QStringLiteral(" [layout do serviço]");
 }
@@ -133,6 +142,13 @@ void WindowDriver::OpenRequest(const QString& path) {
 void WindowDriver::OpenResponse(const QString& path) {
   form_->SelectTab(kResponseTab);
   ClickAnswering("Button3", "OpenDialog1", path);
+}
+
+WindowDriver::SignDialogs WindowDriver::Sign(const QString& certificate, const QString& password) {
+  const DialogAnswer certificateAnswer(*form_, "CertificateDialog", certificate);
+  const DialogAnswer passwordAnswer(*form_, "PasswordDialog", password);
+  form_->Sign().trigger();
+  return {certificateAnswer.shown(), passwordAnswer.shown()};
 }
 
 QString WindowDriver::ClickAnswering(const char* button, const char* dialog, const QString& file) {

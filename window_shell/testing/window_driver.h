@@ -71,6 +71,15 @@ class WindowDriver {
   // when it is empty. Returns the file name the dialog proposed.
   QString ClickAnswering(const char* button, const char* dialog, const QString& file);
 
+  // Which of Sign's dialogs were shown.
+  struct SignDialogs {
+    bool certificate;
+    bool password;
+  };
+  // Triggers "Assinar", answering CertificateDialog with `certificate` and PasswordDialog with
+  // `password` when they are shown (an empty answer cancels).
+  SignDialogs Sign(const QString& certificate, const QString& password);
+
   QStringList LogMessages() const;  // the log box's lines without their time stamps
   // The reasons the handlers gave for their failures so far, as told on FailureLog.
   const QStringList& FailuresTold() const { return reasons_.told(); }
@@ -104,6 +113,10 @@ QString OpenSucceeded(const QString& title);
 QString OpenFailed(const QString& title);
 QString SaveSucceeded(const QString& path);
 extern const QString kSaveFailed;
+// "Assinar": `path` signed by `signer` with a certificate valid until `day` ("31/01/2031"); a
+// failure and its reason.
+QString SignSucceeded(const QString& path, const QString& signer, const QString& day);
+QString SignFailed(const QString& reason);
 // `message` as an action under the service layout logs it.
 QString UnderService(const QString& message);
 // The reason line after a failed Open of a file in the specified layout under the service layout.

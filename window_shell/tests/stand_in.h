@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QScopeGuard>
 #include <QStringList>
+#include <optional>
 #include <stdexcept>
 
 #include "files/files.h"
@@ -35,9 +36,14 @@ inline QString FileValue(const QStringList& values, qsizetype index) {
   return values[index];
 }
 
-// What a test can change in the stand-in program.
+// What a test can change in the stand-in program, and what its signing saw.
 struct StandInState {
   std::function<void(const std::filesystem::path&)> adjust;  // Save's adjustment, if any
+  // Signing appends a line "signed with CERTIFICATE" to the file; the first password it asks is
+  // kept until one differs from `password`, which fails as a wrong one does.
+  std::string password = "segredo";
+  mutable std::optional<std::string> asked;  // the password typed, once asked
+  mutable int asks = 0;
 };
 
 class StandInHandlers : public ShellHandlers {
@@ -69,6 +75,23 @@ class StandInHandlers : public ShellHandlers {
       if (state_.adjust) state_.adjust(file);
     });
   }
+  // "Assinar": appends a line to the file once the password is right.
+  void OnSign(TForm1& form) override {
+    form.SignRequestFile([&](const std::filesystem::path& file,
+                             const std::filesystem::path& certificate, const PasswordAsker& ask) {
+      if (!state_.asked) {
+        ++state_.asks;
+        ask([&](std::string_view typed) { state_.asked = std::string(typed); });
+      }
+      if (*state_.asked != state_.password) {
+        state_.asked.reset();
+        throw std::runtime_error("wrong password");
+      }
+      const std::string bytes = test_support::ReadBytes(file);
+      files::WriteFileAtomically(file, bytes + "\nsigned with " + certificate.filename().string());
+      return SignedBy{"Fulana", "2031-01-31"};
+    });
+  }
   // "Abrir" on the response tab: the file's lines into the lower listing up to the first
   // unreadable one.
   void OnOpenResponse(TForm1& form) override {
@@ -77,6 +100,16 @@ class StandInHandlers : public ShellHandlers {
       QStringList listed;
       const auto list = qScopeGuard([&] { form.LowerListing().AddLines(listed); });
       for (qsizetype i = 0; i < lines.size(); ++i) listed.append(FileValue(lines, i));
+    });
+  }
+  // "Validar": a finding per line of the file but its first, valid when the first is "valid".
+  void OnValidate(TForm1& form) override {
+    form.ValidateFile([](const std::filesystem::path& file) {
+      const QStringList lines = FileLines(QString::fromStdU16String(file.u16string()));
+      Verdict verdict{{}, lines.first() == QStringLiteral("valid")};
+      for (qsizetype i = 1; i < lines.size(); ++i)
+        verdict.findings.push_back(lines[i].toStdString());
+      return verdict;
     });
   }
 
