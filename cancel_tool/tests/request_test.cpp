@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <filesystem>
 
 #include "binding/text.h"
 #include "cancel_documents/namespaces.h"
@@ -139,6 +140,22 @@ TEST_F(RequestTest, CancelledDialogsChangeNothing) {
   EXPECT_EQ(LogMessages(), logged);
   EXPECT_EQ(form().LowerListing().LineCount(), 0);
   EXPECT_TRUE(form().Preview().path().isEmpty());
+}
+
+// A read-only target is refused and left as it was, on Windows as on Linux; Save logs its
+// failure and tells why.
+TEST_F(RequestTest, SaveOverAReadOnlyFileFailsAndLeavesItAsItWas) {
+  Click("Button10");
+  const QString path = Write(QStringLiteral("protegido.xml"), "old bytes");
+  namespace fs = std::filesystem;
+  fs::permissions(window_shell::FilePath(path),
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  ClickAnswering("Button11", "SaveDialog1", path);
+  EXPECT_EQ(LogMessages().back(), kSaveFailed);
+  EXPECT_EQ(Read(path), "old bytes");
+  ASSERT_FALSE(FailuresTold().isEmpty());
+  EXPECT_TRUE(FailuresTold().back().contains(QStringLiteral("it is read-only")))
+      << FailuresTold().back().toStdString();
 }
 
 TEST_F(RequestTest, OpenRefillsTheGridsFromASavedRequest) {
