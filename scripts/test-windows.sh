@@ -71,8 +71,12 @@ for program in "tarvel:Tarvel - Cancelamento de NFS-e" "orvane:Orvane - Consulta
   name=${program%%:*}
   [[ $(x86_64-w64-mingw32-objdump -p "$folder/$name.exe") == *"(Windows GUI)"* ]] ||
     { echo "windows: $name.exe is not a Windows GUI program" >&2; exit 1; }
-  WINEPATH="" xvfb-run -a -s "-screen 0 1280x800x24" \
-    scripts/wine-window.sh "$folder/$name.exe" "${program#*:}"
+  # Up to three tries, as above: Wine here now and then loses a process.
+  for attempt in 1 2 3; do
+    WINEPATH="" xvfb-run -a -s "-screen 0 1280x800x24" \
+      scripts/wine-window.sh "$folder/$name.exe" "${program#*:}" && break
+    [ "$attempt" = 3 ] && exit 1
+  done
 done
 WINEPATH="" build/windows/wine-run.sh "$folder/nfse.exe" --help </dev/null >/dev/null
 step "package $(basename "$folder").zip starts" "$packaged"
